@@ -1,0 +1,215 @@
+// Runs the built program as a child process, each time with a fresh home,
+// configuration, cache and temporary folder, so that nothing touches the
+// real user's files and the single-instance keys are private to the case.
+
+#include "StartupEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <signal.h>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commandLine_data();
+    void commandLine();
+    void normalExitSavesSettings();
+    void onlyOneOfTwoSimultaneousInstancesRuns();
+    void killedInstanceDoesNotBlockNextStart();
+    void scaleFactor_data();
+    void scaleFactor();
+
+private:
+    struct Home {
+        QTemporaryDir dir;
+        QProcessEnvironment environment() const;
+        QString logFolder() const { return dir.path() + QStringLiteral("/.vorlix/logs"); }
+        QString settingsFile() const
+        {
+            return dir.path() + QStringLiteral("/.config/vorlix/vorlix-ocr.conf");
+        }
+    };
+
+    static std::unique_ptr<QProcess> start(const Home &home, const QStringList &arguments);
+    static int terminate(QProcess &process);
+};
+
+QProcessEnvironment TestStartup::Home::environment() const
+{
+    const QString root = dir.path();
+    for (const char *sub : {"/.config", "/.cache", "/tmp", "/runtime"})
+        QDir().mkpath(root + QLatin1String(sub));
+    QFile::setPermissions(root + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), root);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/runtime"));
+    env.insert(QStringLiteral("TMPDIR"), root + QStringLiteral("/tmp"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.remove(QStringLiteral("QT_LOGGING_RULES"));
+    return env;
+}
+
+std::unique_ptr<QProcess> TestStartup::start(const Home &home, const QStringList &arguments)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(home.environment());
+    process->start(QStringLiteral(VORLIX_OCR_BINARY), arguments);
+    return process;
+}
+
+// Asks the program to close as a user would; returns its exit code.
+int TestStartup::terminate(QProcess &process)
+{
+    ::kill(pid_t(process.processId()), SIGTERM);
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+}
+
+void TestStartup::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("unexpected");
+
+    QTest::newRow("version") << QStringList{"--version"} << 0
+                             << "VORLIX OCR version: 1.0.11-7" << "release date";
+    QTest::newRow("release date") << QStringList{"--release-date"} << 0
+                                  << "VORLIX OCR release date: 20250424" << "version:";
+    QTest::newRow("help") << QStringList{"--help"} << 0
+                          << "VORLIX OCR Server Edition, command-line options:" << "";
+    QTest::newRow("unknown option") << QStringList{"--no-such-option"} << 1
+                                    << "Unknown option 'no-such-option'" << "";
+    QTest::newRow("missing value") << QStringList{"--started-from-file"} << 1
+                                   << "Missing value after '--started-from-file'" << "";
+    QTest::newRow("missing start file") << QStringList{"--started-from-file", "/no/such"} << 0
+                                        << "Error file not exist: /no/such" << "Input file path";
+    QTest::newRow("version wins over start file")
+        << QStringList{"--version", "--started-from-file", "/no/such"} << 0
+        << "VORLIX OCR version: 1.0.11-7" << "Error file not exist";
+}
+
+void TestStartup::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, expected);
+    QFETCH(QString, unexpected);
+
+    Home home;
+    QVERIFY(home.dir.isValid());
+    auto process = start(home, arguments);
+    QVERIFY2(process->waitForFinished(30000), "the program did not end by itself");
+    const QString output = QString::fromUtf8(process->readAllStandardOutput()
+                                             + process->readAllStandardError());
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), exitCode);
+    QVERIFY2(output.contains(expected), qPrintable(output));
+    if (!unexpected.isEmpty())
+        QVERIFY2(!output.contains(unexpected), qPrintable(output));
+    // Logging is set up before anything else, so even these early answers
+    // leave the log folder behind.
+    QVERIFY(QDir(home.logFolder()).exists());
+}
+
+void TestStartup::normalExitSavesSettings()
+{
+    Home home;
+    QVERIFY(home.dir.isValid());
+    // "cli" is accepted and changes nothing.
+    auto process = start(home, {QStringLiteral("--cli")});
+    QVERIFY(process->waitForStarted());
+    QTest::qWait(3000);
+    QCOMPARE(process->state(), QProcess::Running);
+    QCOMPARE(terminate(*process), 0);
+
+    QVERIFY(QFile::exists(home.settingsFile()));
+    QSettings store(home.settingsFile(), QSettings::IniFormat);
+    QStringList expectedKeys{"LastOpenFolder", "LastSaveFolder", "LastSaveMimeType",
+                             "LastSelectedScanner", "LastSelectedRecognitionLanguages",
+                             "UiLanguage", "LastUsedScanner", "PrefScanners"};
+    QStringList keys = store.allKeys();
+    expectedKeys.sort();
+    keys.sort();
+    QCOMPARE(keys, expectedKeys);
+    QCOMPARE(store.value("LastSelectedRecognitionLanguages").toStringList(),
+             (QStringList{"Russian", "English"}));
+    QCOMPARE(store.value("LastUsedScanner").toString(), QString());
+}
+
+void TestStartup::onlyOneOfTwoSimultaneousInstancesRuns()
+{
+    Home home;
+    QVERIFY(home.dir.isValid());
+    auto first = start(home, {});
+    auto second = start(home, {});
+    QVERIFY(first->waitForStarted());
+    QVERIFY(second->waitForStarted());
+    QTest::qWait(3000);
+    // Both are alive: one with its window, the other showing the warning.
+    QCOMPARE(first->state(), QProcess::Running);
+    QCOMPARE(second->state(), QProcess::Running);
+
+    QList<int> codes{terminate(*first), terminate(*second)};
+    std::sort(codes.begin(), codes.end());
+    QCOMPARE(codes, (QList<int>{0, 1}));
+}
+
+void TestStartup::killedInstanceDoesNotBlockNextStart()
+{
+    Home home;
+    QVERIFY(home.dir.isValid());
+    auto crashed = start(home, {});
+    QVERIFY(crashed->waitForStarted());
+    QTest::qWait(3000);
+    QCOMPARE(crashed->state(), QProcess::Running);
+    crashed->kill();
+    QVERIFY(crashed->waitForFinished());
+
+    auto next = start(home, {});
+    QVERIFY(next->waitForStarted());
+    QTest::qWait(3000);
+    QCOMPARE(next->state(), QProcess::Running);
+
+    // And the new instance guards again: a further start is refused.
+    auto refused = start(home, {});
+    QVERIFY(refused->waitForStarted());
+    QTest::qWait(1500);
+    QCOMPARE(terminate(*refused), 1);
+    QCOMPARE(terminate(*next), 0);
+}
+
+void TestStartup::scaleFactor_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QByteArray>("factor");
+    QTest::newRow("2560") << 2560 << QByteArray("1.333333");
+    QTest::newRow("1920") << 1920 << QByteArray("1.000000");
+    QTest::newRow("1366") << 1366 << QByteArray("0.711458");
+}
+
+void TestStartup::scaleFactor()
+{
+    QFETCH(int, width);
+    QFETCH(QByteArray, factor);
+    QCOMPARE(vorlix::StartupEnvironment::scaleFactorForScreenWidth(width), factor);
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
