@@ -22,6 +22,8 @@ VorlixOCRMainWindow::VorlixOCRMainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Vorlix OCR"));
+    // Size used where no window manager maximises the window.
+    resize(1024, 768);
     loadSettings();
 }
 
