@@ -2,8 +2,15 @@
 
 #include <QFile>
 
+#include <cstdlib>
 #include <sys/ipc.h>
 #include <sys/shm.h>
+
+namespace {
+
+QSharedMemory *g_heldMemory = nullptr;
+
+} // namespace
 
 SingleInstanceGuard::SingleInstanceGuard(const QString &semaphoreKey, const QString &memoryKey)
     : m_semaphore(semaphoreKey, 1)
@@ -11,22 +18,40 @@ SingleInstanceGuard::SingleInstanceGuard(const QString &semaphoreKey, const QStr
 {
 }
 
-SingleInstanceGuard::~SingleInstanceGuard() = default;
+SingleInstanceGuard::~SingleInstanceGuard()
+{
+    if (g_heldMemory == &m_memory)
+        g_heldMemory = nullptr;
+}
 
 bool SingleInstanceGuard::tryAcquire()
 {
     m_semaphore.acquire();
-    bool running = m_memory.attach(QSharedMemory::ReadWrite);
-    if (running && segmentIsOrphaned()) {
-        // A System V segment outlives a process that crashed or was killed.
-        // Nobody but us is attached, so no instance is running: detaching as
-        // the last user removes the segment, and we start afresh.
-        m_memory.detach();
-        running = false;
+    bool running = false;
+    // A System V segment outlives a process that crashed, was killed or left
+    // through exit(); its key file may even be gone while the segment stays.
+    // Only a segment that another living process holds means "running".
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (m_memory.attach(QSharedMemory::ReadWrite)) {
+            if (!segmentIsOrphaned()) {
+                running = true;
+                break;
+            }
+            m_memory.detach(); // as the last user this removes the segment
+            continue;
+        }
+        if (m_memory.create(1, QSharedMemory::ReadWrite))
+            break;
+        if (m_memory.error() != QSharedMemory::AlreadyExists)
+            break; // cannot guard at all: do not lock the user out for it
     }
-    if (!running)
-        m_memory.create(1, QSharedMemory::ReadWrite);
     m_semaphore.release();
+
+    if (!running && m_memory.isAttached()) {
+        g_heldMemory = &m_memory;
+        static const bool registered = (std::atexit(&SingleInstanceGuard::releaseAtExit) == 0);
+        Q_UNUSED(registered);
+    }
     return !running;
 }
 
@@ -42,4 +67,13 @@ bool SingleInstanceGuard::segmentIsOrphaned() const
     if (::shmctl(id, IPC_STAT, &info) == -1)
         return false;
     return info.shm_nattch <= 1;
+}
+
+// exit() (the command-line parser's way out after help or an error) skips
+// destructors; detach so that the segment is removed with this process.
+void SingleInstanceGuard::releaseAtExit()
+{
+    if (g_heldMemory)
+        g_heldMemory->detach();
+    g_heldMemory = nullptr;
 }

@@ -13,12 +13,13 @@ public:
     SingleInstanceGuard(const QString &semaphoreKey, const QString &memoryKey);
     ~SingleInstanceGuard();
 
-    // True when this process is the only instance; it then holds the segment
-    // until the guard is destroyed.
+    // True when no other instance is running; this process then holds the
+    // segment until the guard is destroyed or the process exits.
     bool tryAcquire();
 
 private:
     bool segmentIsOrphaned() const;
+    static void releaseAtExit();
 
     QSystemSemaphore m_semaphore;
     QSharedMemory m_memory;
