@@ -13,6 +13,16 @@
 
 namespace {
 
+// FreeImage hands a damaged TIFF page back as a bitmap and only says so
+// through its message callback; count those messages to tell.
+int g_freeImageMessages = 0;
+
+void onFreeImageMessage(FREE_IMAGE_FORMAT, const char *message)
+{
+    ++g_freeImageMessages;
+    qDebug() << "FreeImage:" << message;
+}
+
 // FreeImage stamps 72 dpi on a PNG without a pHYs chunk, which cannot be told
 // apart from a file that really says 72 dpi; look for the chunk itself.
 bool pngHasResolution(const QString &fileName)
@@ -108,6 +118,7 @@ int FreeImageReader::readTiffPages(const QString &fileName,
     int read = 0;
     int pageCount = 0;
     FreeImage_Initialise(FALSE);
+    FreeImage_SetOutputMessage(onFreeImageMessage);
     const QByteArray path = QFile::encodeName(fileName);
     // A file that is not a TIFF by content must not reach the TIFF plugin.
     FIMULTIBITMAP *tiff = FreeImage_GetFileType(path.constData(), 0) == FIF_TIFF
@@ -116,10 +127,12 @@ int FreeImageReader::readTiffPages(const QString &fileName,
     if (tiff) {
         pageCount = FreeImage_GetPageCount(tiff);
         for (int page = 0; page < pageCount; ++page) {
+            g_freeImageMessages = 0;
             FIBITMAP *dib = FreeImage_LockPage(tiff, page);
             if (!dib)
                 continue;
-            const QImage image = toQImage(dib, true);
+            const bool damaged = g_freeImageMessages > 0;
+            const QImage image = damaged ? QImage() : toQImage(dib, true);
             FreeImage_UnlockPage(tiff, dib, FALSE);
             if (image.isNull())
                 continue;

@@ -178,7 +178,9 @@ bool writeEncryptedPdf(const QString &path)
         painter.Rectangle(50, 50, 200, 200);
         painter.Fill();
         painter.FinishPage();
-        document.SetEncrypted("user", "owner");
+        // AES-256: the RC4 of older revisions is not available in current OpenSSL.
+        document.SetEncrypted("user", "owner", PdfEncrypt::ePdfPermissions_Print,
+                              PdfEncrypt::ePdfEncryptAlgorithm_AESV3, PdfEncrypt::ePdfKeyLength_256);
         document.Write(QFile::encodeName(path).constData());
     } catch (const PdfError &) {
         return false;
