@@ -98,6 +98,7 @@ QImage toQImage(FIBITMAP *dib, bool fileHasResolution)
 QImage FreeImageReader::readImageWithFreeImage(const QString &fileName)
 {
     FreeImage_Initialise(FALSE);
+    FreeImage_SetOutputMessage(onFreeImageMessage);
     const QByteArray path = QFile::encodeName(fileName);
     const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.constData(), 0);
     QImage image;

@@ -366,7 +366,8 @@ ImagesContainer::Error ImagesContainer::rotateCurrentPage(double degrees)
     // turned, and saying so beats announcing an image nobody else will see.
     if (!d->storage.updateImgById(d->currentIndex, rotated).ok)
         return SaveError;
-    announceImage();
+    // The file now holds exactly this image; no need to decode it again.
+    emit signal_currentImageChanged(rotated);
     return NoError;
 }
 
