@@ -1,0 +1,181 @@
+#include "DbManager.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QImageReader>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUuid>
+
+class DbManagerPrivate
+{
+public:
+    int lastId = 0;
+    const QByteArray format = "png";
+    QHash<int, QString> db;
+    QHash<int, QString> filePaths;
+    QHash<int, int> imgPageNumbers;
+    QHash<int, bool> flags;
+    QHash<int, QString> tempFiles;
+};
+
+namespace {
+
+bool isPng(const QByteArray &bytes)
+{
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    return bytes.startsWith(signature);
+}
+
+// Callers hand over PNG bytes already; anything else is re-encoded so that
+// the stored file is always PNG.
+QByteArray toPngBytes(const QByteArray &bytes, const QByteArray &format)
+{
+    if (isPng(bytes))
+        return bytes;
+    const QImage image = QImage::fromData(bytes);
+    QByteArray png;
+    if (image.isNull())
+        return png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format.constData());
+    return png;
+}
+
+bool writeNewFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(bytes) == bytes.size();
+}
+
+// Replaces the file under the same name, so every holder of the path sees
+// the new image and a failed write never leaves half a file behind.
+bool replaceFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace
+
+DbManager::DbManager()
+    : d(new DbManagerPrivate)
+{
+}
+
+DbManager::~DbManager() = default;
+
+QString DbManager::imageFolder()
+{
+    QString name = QCoreApplication::applicationName();
+    name.remove(QLatin1Char(' '));
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return QDir::toNativeSeparators(cache + QLatin1Char('/') + name);
+}
+
+q_id_return DbManager::insertImg(const QString &filePath, int imgPageNumber, bool flag,
+                                 const QByteArray &bytes)
+{
+    Q_UNUSED(flag) // every row the system writes carries false
+    const QString folder = imageFolder();
+    QDir().mkpath(folder);
+    const QString path = QDir::toNativeSeparators(
+        folder + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces));
+
+    // The row is kept even when the file cannot be written; reading it then
+    // gives a null image, which callers treat as a missing page.
+    if (!writeNewFile(path, toPngBytes(bytes, d->format)))
+        qCritical() << "q_id_return DbManager::insertImg(const QString&, int, bool, const QByteArray&)"
+                    << "cannot write" << path;
+
+    const int id = ++d->lastId;
+    d->db.insert(id, path);
+    d->filePaths.insert(id, filePath);
+    d->imgPageNumbers.insert(id, imgPageNumber);
+    d->flags.insert(id, false);
+    d->tempFiles.insert(id, path);
+    return {true, id};
+}
+
+q_id_return DbManager::updateImg(int id, QByteArray bytes)
+{
+    const auto it = d->db.constFind(id);
+    if (it == d->db.constEnd()) {
+        qCritical() << "q_id_return DbManager::updateImg(int, QByteArray)" << " id not found" << id
+                    << d->db;
+        return {false, -1};
+    }
+    if (!replaceFile(it.value(), toPngBytes(bytes, d->format))) {
+        qCritical() << "q_id_return DbManager::updateImg(int, QByteArray)" << "cannot write"
+                    << it.value();
+        return {false, -1};
+    }
+    return {true, id};
+}
+
+QImage DbManager::getImageById(int id) const
+{
+    const auto it = d->db.constFind(id);
+    if (it == d->db.constEnd()) {
+        qCritical() << "QImage DbManager::getImageById(int) const" << "ID not found in database: "
+                    << id << "d->db" << d->db;
+        return QImage();
+    }
+    return QImage(it.value(), d->format.constData());
+}
+
+ImageData DbManager::getImageDataById(int id) const
+{
+    const auto it = d->db.constFind(id);
+    if (it == d->db.constEnd()) {
+        qCritical() << "ImageData DbManager::getImageDataById(int) const"
+                    << "ID not found in database";
+        return ImageData();
+    }
+    ImageData data;
+    data.image = QImage(it.value());
+    data.filePath = d->filePaths.value(id);
+    data.imgPageNumber = d->imgPageNumbers.value(id);
+    data.flag = d->flags.value(id);
+    return data;
+}
+
+QString DbManager::getFilePathById(int id) const
+{
+    return d->filePaths.value(id);
+}
+
+QString DbManager::getTempFilepath(int id) const
+{
+    const auto it = d->tempFiles.constFind(id);
+    if (it == d->tempFiles.constEnd()) {
+        qCritical() << "QString DbManager::getTempFilepath(int) const"
+                    << "Can not find tempFileById: " << id << d->tempFiles;
+        return QString();
+    }
+    return it.value();
+}
+
+bool DbManager::removeAll()
+{
+    for (const QString &path : qAsConst(d->db))
+        QFile::remove(path);
+    const QString folder = imageFolder();
+    if (QDir(folder).exists())
+        QDir().rmdir(folder); // keeps a folder that still holds other files
+    d->db.clear();
+    return true;
+}

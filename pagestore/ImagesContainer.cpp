@@ -1,0 +1,418 @@
+#include "ImagesContainer.h"
+
+#include "FreeImageReader.h"
+#include "ImageStorage.h"
+#include "Log.h"
+#include "PdfPageWriter.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QTransform>
+
+#include <poppler-qt5.h>
+
+#include <memory>
+
+class ImagesContainerPrivate
+{
+public:
+    int currentIndex = 0;
+    ImageStorage storage;
+    bool breakPdfLoading = false;
+    int importDepth = 0; // > 0 while an import lets events run
+};
+
+namespace {
+
+// Marks an import as running for the lifetime of the guard.
+class ImportGuard
+{
+public:
+    explicit ImportGuard(int &depth) : m_depth(depth) { ++m_depth; }
+    ~ImportGuard() { --m_depth; }
+
+private:
+    int &m_depth;
+};
+
+constexpr int dotsPerMeter300 = 11811;
+constexpr int dotsPerMeter72 = 2834;
+
+} // namespace
+
+ImagesContainer::ImagesContainer(QObject *parent)
+    : QObject(parent)
+    , d(new ImagesContainerPrivate)
+{
+    qRegisterMetaType<size_t>("size_t");
+    qRegisterMetaType<ImagesContainer::Error>("ImagesContainer::Error");
+}
+
+ImagesContainer::~ImagesContainer()
+{
+    delete d;
+}
+
+int ImagesContainer::size() const
+{
+    return d->storage.size();
+}
+
+bool ImagesContainer::isEmpty() const
+{
+    return d->storage.isEmpty();
+}
+
+int ImagesContainer::currentIndex() const
+{
+    return d->currentIndex;
+}
+
+QImage ImagesContainer::currentImage() const
+{
+    if (d->storage.isEmpty() || d->currentIndex < 0 || d->currentIndex >= d->storage.size())
+        return QImage();
+    return d->storage.getImage(d->currentIndex);
+}
+
+QImage ImagesContainer::getImage(int index) const
+{
+    return d->storage.getImage(index);
+}
+
+QString ImagesContainer::getTempFilepath(int index) const
+{
+    return d->storage.getTempFilepath(index);
+}
+
+QString ImagesContainer::lastFilePath() const
+{
+    return d->storage.lastFilePath();
+}
+
+void ImagesContainer::announcePosition()
+{
+    const int count = d->storage.size();
+    emit pagesChanged(count > 0 ? size_t(d->currentIndex) + 1 : 0, size_t(count));
+}
+
+void ImagesContainer::announceImage()
+{
+    emit signal_currentImageChanged(currentImage());
+}
+
+// An import lets the window's events run between pages; a change to the page
+// list from there would move pages under the import, so it is refused.
+bool ImagesContainer::refusedDuringImport(const char *signature) const
+{
+    if (d->importDepth == 0)
+        return false;
+    qCritical() << signature << " Import in progress ";
+    return true;
+}
+
+ImagesContainer::Error ImagesContainer::setCurrentPage(size_t pageNumber)
+{
+    if (pageNumber == 0 || pageNumber > size_t(d->storage.size()))
+        return OutOfBound;
+    const int index = int(pageNumber - 1);
+    if (index == d->currentIndex)
+        return NoError;
+    d->currentIndex = index;
+    announcePosition();
+    announceImage();
+    return NoError;
+}
+
+ImagesContainer::Error ImagesContainer::decrementCurrentPage()
+{
+    return setCurrentPage(size_t(d->currentIndex));
+}
+
+ImagesContainer::Error ImagesContainer::incrementCurrentPage()
+{
+    return setCurrentPage(size_t(d->currentIndex) + 2);
+}
+
+ImagesContainer::Error ImagesContainer::setFirstAsCurrentPage()
+{
+    return setCurrentPage(1);
+}
+
+ImagesContainer::Error ImagesContainer::setLastAsCurrentPage()
+{
+    return setCurrentPage(size_t(d->storage.size()));
+}
+
+void ImagesContainer::addImage(QImage images, const QString &fileName)
+{
+    if (refusedDuringImport("void ImagesContainer::addImage(QImage, const QString&)"))
+        return;
+    insertPage(images, fileName);
+}
+
+void ImagesContainer::addImages(const std::vector<QImage> &images, const QString &fileName)
+{
+    if (refusedDuringImport("void ImagesContainer::addImages(std::vector<QImage>, const QString&)"))
+        return;
+    for (const QImage &image : images) {
+        if (!image.isNull())
+            insertPage(image, fileName);
+    }
+}
+
+bool ImagesContainer::insertPage(const QImage &image, const QString &fileName)
+{
+    if (image.isNull()) {
+        qCritical() << "void ImagesContainer::addImage(QImage, const QString&)" << " Image is empty";
+        return false;
+    }
+    if (fileName.isEmpty()) {
+        qCritical() << "void ImagesContainer::addImage(QImage, const QString&)"
+                    << " File name is empty";
+        return false;
+    }
+    const int count = d->storage.size();
+    VLOG(debug) << "void ImagesContainer::addImage(QImage, const QString&) " << count << " "
+                << fileName << " " << d->currentIndex;
+
+    ImageData data;
+    data.image = image;
+    data.filePath = fileName;
+    data.imgPageNumber = count;
+    data.flag = false;
+
+    const int index = count == 0 ? 0 : d->currentIndex + 1;
+    if (count == 0)
+        d->storage.append(data);
+    else
+        d->storage.insert(index, data);
+    if (d->storage.size() != count + 1)
+        return false;
+
+    emit signal_pagesInserted(1, size_t(index));
+    d->currentIndex = index;
+    announcePosition();
+    announceImage();
+    return true;
+}
+
+ImagesContainer::Error ImagesContainer::addFiles(const QStringList &fileNames, QString &error)
+{
+    VLOG(debug) << "ImagesContainer::Error ImagesContainer::addFiles(const QStringList&, QString&) "
+                << fileNames.join(QLatin1Char(' '));
+    if (refusedDuringImport("ImagesContainer::Error ImagesContainer::addFiles(const QStringList&, QString&)"))
+        return OutOfBound;
+
+    ImportGuard guard(d->importDepth);
+    const QMimeDatabase mimeDatabase;
+    const qint64 count = fileNames.size();
+    for (qint64 i = 0; i < count; ++i) {
+        const QString &fileName = fileNames.at(int(i));
+        emit progressChanged(int(i * 100 / count));
+        QCoreApplication::processEvents();
+        const QMimeType type = mimeDatabase.mimeTypeForFile(fileName);
+        const Error result = type.inherits(QStringLiteral("application/pdf"))
+            ? loadPdfFile(fileName)
+            : loadImageFile(fileName);
+        if (result != NoError) {
+            error = fileName;
+            return result;
+        }
+    }
+    return NoError;
+}
+
+ImagesContainer::Error ImagesContainer::loadImageFile(const QString &fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("tiff") || suffix == QLatin1String("tif")) {
+        int added = 0;
+        const int pages = FreeImageReader::readTiffPages(
+            fileName, [&](const QImage &page) { added += insertPage(page, fileName) ? 1 : 0; });
+        // Good pages of a file with a damaged page stay, but the file is reported.
+        return added > 0 && added == pages ? NoError : LoadError;
+    }
+    const QImage image = FreeImageReader::readImageWithFreeImage(fileName);
+    if (image.isNull())
+        return LoadError;
+    return insertPage(image, fileName) ? NoError : LoadError;
+}
+
+ImagesContainer::Error ImagesContainer::loadPdfFile(const QString &fileName)
+{
+    std::unique_ptr<Poppler::Document> document(
+        Poppler::Document::load(fileName, QByteArray(), QByteArray()));
+    if (!document || document->isLocked())
+        return LoadError;
+    document->setRenderHint(Poppler::Document::Antialiasing);
+    document->setRenderHint(Poppler::Document::TextAntialiasing);
+    document->setRenderHint(Poppler::Document::TextHinting);
+    document->setRenderHint(Poppler::Document::TextSlightHinting);
+    document->setRenderHint(Poppler::Document::ThinLineSolid);
+    document->setRenderHint(Poppler::Document::ThinLineShape);
+    const bool opaquePaper = document->paperColor().alpha() == 255;
+
+    const int count = document->numPages();
+    if (count <= 0)
+        return LoadError; // nothing in it can become a page
+    for (int i = 0; i < count; ++i) {
+        emit progressChanged(int(qint64(i) * 100 / count));
+        QCoreApplication::processEvents();
+        if (d->breakPdfLoading)
+            return NoError;
+
+        std::unique_ptr<Poppler::Page> page(document->page(i));
+        if (!page)
+            return LoadError;
+        const bool hasText = !page->text(QRectF()).isEmpty();
+        const double dpi = hasText ? 300.0 : 72.0;
+        QImage image = page->renderToImage(dpi, dpi, -1, -1, -1, -1, Poppler::Page::Rotate0);
+        page.reset();
+        if (image.isNull())
+            return LoadError;
+        // Rendered on opaque paper every pixel is opaque: drop the alpha channel
+        // without touching the pixels, which keeps the stored PNG small and fast.
+        if (opaquePaper && (image.format() == QImage::Format_ARGB32
+                            || image.format() == QImage::Format_ARGB32_Premultiplied))
+            image.reinterpretAsFormat(QImage::Format_RGB32);
+        const int dpm = hasText ? dotsPerMeter300 : dotsPerMeter72;
+        image.setDotsPerMeterX(dpm);
+        image.setDotsPerMeterY(dpm);
+        insertPage(image, fileName);
+        image = QImage();
+        QCoreApplication::processEvents();
+    }
+    return NoError;
+}
+
+ImagesContainer::Error ImagesContainer::deleteCurrentPage()
+{
+    if (refusedDuringImport("ImagesContainer::Error ImagesContainer::deleteCurrentPage()"))
+        return OutOfBound;
+    const int count = d->storage.size();
+    if (count == 0 || d->currentIndex < 0 || d->currentIndex >= count) {
+        qCritical() << "ImagesContainer::Error ImagesContainer::deleteCurrentPage()"
+                    << " Out of bound ";
+        return OutOfBound;
+    }
+    d->storage.erase(d->currentIndex);
+    emit pageDeleted(size_t(d->currentIndex));
+    const int left = d->storage.size();
+    if (left == 0)
+        d->currentIndex = 0;
+    else if (d->currentIndex >= left)
+        d->currentIndex = left - 1;
+    announcePosition();
+    announceImage();
+    return NoError;
+}
+
+ImagesContainer::Error ImagesContainer::moveCurrentPageUp()
+{
+    if (refusedDuringImport("ImagesContainer::Error ImagesContainer::moveCurrentPageUp()"))
+        return OutOfBound;
+    const int count = d->storage.size();
+    if (count == 0 || d->currentIndex <= 0 || d->currentIndex >= count) {
+        qCritical() << "ImagesContainer::Error ImagesContainer::moveCurrentPageUp()"
+                    << " Out of bound ";
+        return OutOfBound;
+    }
+    d->storage.swap(d->currentIndex, d->currentIndex - 1);
+    emit pageMoved(size_t(d->currentIndex), size_t(d->currentIndex - 1));
+    --d->currentIndex;
+    announcePosition();
+    return NoError;
+}
+
+ImagesContainer::Error ImagesContainer::moveCurrentPageDown()
+{
+    if (refusedDuringImport("ImagesContainer::Error ImagesContainer::moveCurrentPageDown()"))
+        return OutOfBound;
+    const int count = d->storage.size();
+    if (count == 0 || d->currentIndex < 0 || d->currentIndex >= count - 1) {
+        qCritical() << "ImagesContainer::Error ImagesContainer::moveCurrentPageDown()"
+                    << " Out of bound ";
+        return OutOfBound;
+    }
+    d->storage.swap(d->currentIndex, d->currentIndex + 1);
+    emit pageMoved(size_t(d->currentIndex), size_t(d->currentIndex + 1));
+    ++d->currentIndex;
+    announcePosition();
+    return NoError;
+}
+
+ImagesContainer::Error ImagesContainer::rotateCurrentPage(double degrees)
+{
+    if (refusedDuringImport("ImagesContainer::Error ImagesContainer::rotateCurrentPage(double)"))
+        return OutOfBound;
+    if (d->storage.isEmpty()) {
+        qCritical() << "ImagesContainer::Error ImagesContainer::rotateCurrentPage(double)"
+                    << " Out of bound ";
+        return OutOfBound;
+    }
+    QTransform transform;
+    transform.rotate(degrees);
+    const QImage rotated = currentImage().transformed(transform, Qt::SmoothTransformation);
+    if (rotated.isNull()) {
+        qCritical() << "ImagesContainer::Error ImagesContainer::rotateCurrentPage(double)"
+                    << " Image unfound ";
+        return OutOfBound;
+    }
+    // The page file is the page: when it cannot be rewritten the page has not
+    // turned, and saying so beats announcing an image nobody else will see.
+    if (!d->storage.updateImgById(d->currentIndex, rotated).ok)
+        return SaveError;
+    // The file now holds exactly this image; no need to decode it again.
+    emit signal_currentImageChanged(rotated);
+    return NoError;
+}
+
+void ImagesContainer::clear()
+{
+    if (refusedDuringImport("void ImagesContainer::clear()"))
+        return;
+    d->storage.clear();
+    d->currentIndex = 0;
+    emit pagesCleared();
+    announcePosition();
+    announceImage();
+}
+
+void ImagesContainer::slot_breakPdfLoading()
+{
+    d->breakPdfLoading = true;
+}
+
+ImagesContainer::Error ImagesContainer::saveToPdf(const QString &fileName)
+{
+    PdfPageWriter writer;
+    for (int i = 0; i < d->storage.size(); ++i) {
+        if (!writer.addPage(d->storage.getImageData(i).image))
+            return SaveError;
+    }
+    return writer.write(fileName) ? NoError : SaveError;
+}
+
+ImagesContainer::Error ImagesContainer::saveAsImages(const QString &fileName, const QString &format)
+{
+    const QFileInfo info(fileName);
+    const QString folder = info.absolutePath();
+    const QString baseName = info.baseName(); // up to the first "."
+    bool allWritten = true;
+    for (int i = 0; i < d->storage.size(); ++i) {
+        const QImage image = d->storage.getImage(i);
+        // One multi-argument arg() so that a "%" in the folder or name stays text.
+        const QString path = QStringLiteral("%1/%2_%3.%4")
+                                 .arg(folder, baseName, QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')), format);
+        if (image.isNull() || !image.save(path)) {
+            qCritical() << "ImagesContainer::Error ImagesContainer::saveAsImages(const QString&, const QString&)"
+                        << "cannot write" << path;
+            allWritten = false;
+        }
+    }
+    return allWritten ? NoError : SaveError;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "ImageData.h"
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <vector>
+
+class ImagesContainerPrivate;
+
+// The pages of the open document as the application sees them: imports
+// files and images, keeps a current page, edits the page list and announces
+// every change. Runs on the GUI thread; imports let pending events run.
+class ImagesContainer : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Error { NoError = 0, LoadError = 1, SaveError = 2, OutOfBound = 3 };
+    Q_ENUM(Error)
+
+    explicit ImagesContainer(QObject *parent = nullptr);
+    ~ImagesContainer() override;
+
+    int size() const;
+    bool isEmpty() const;
+    int currentIndex() const;
+    QImage currentImage() const;
+    QImage getImage(int index) const;
+    QString getTempFilepath(int index) const;
+    QString lastFilePath() const;
+
+    Error saveAsImages(const QString &fileName, const QString &format);
+
+public slots:
+    Error decrementCurrentPage();
+    Error incrementCurrentPage();
+    Error setFirstAsCurrentPage();
+    Error setLastAsCurrentPage();
+    Error setCurrentPage(size_t pageNumber);
+
+    Error addFiles(const QStringList &fileNames, QString &error);
+    void addImages(const std::vector<QImage> &images, const QString &fileName = QString());
+    void addImage(QImage images, const QString &fileName = QString());
+
+    Error deleteCurrentPage();
+    Error moveCurrentPageUp();
+    Error moveCurrentPageDown();
+    Error rotateCurrentPage(double degrees);
+    void clear();
+
+    Error saveToPdf(const QString &fileName);
+    void slot_breakPdfLoading();
+
+signals:
+    void pagesChanged(size_t currentPage, size_t pagesCount);
+    void signal_currentImageChanged(QImage image);
+    void signal_pagesInserted(size_t count, size_t beforeIndex);
+    void pageDeleted(size_t pageIndex);
+    void pageMoved(size_t pageIndexFrom, size_t pageIndexTo);
+    void pagesCleared();
+    void progressChanged(int percentage);
+
+private:
+    Error loadImageFile(const QString &fileName);
+    Error loadPdfFile(const QString &fileName);
+    bool insertPage(const QImage &image, const QString &fileName);
+    bool refusedDuringImport(const char *signature) const;
+    void announcePosition();
+    void announceImage();
+
+    ImagesContainerPrivate *d;
+};
