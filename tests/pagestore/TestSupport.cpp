@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <QBuffer>
+
 #include <QFile>
 #include <QPageSize>
 #include <QPainter>
@@ -201,6 +203,15 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
         && file.write(bytes) == bytes.size();
+}
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
 }
 
 } // namespace fixtures

@@ -45,4 +45,7 @@ bool writeTruncatedCopy(const QString &source, const QString &target, qint64 byt
 
 bool writeBytes(const QString &path, const QByteArray &bytes);
 
+// The image encoded in the given format (e.g. "PNG", "JPG").
+QByteArray encoded(const QImage &image, const char *format);
+
 } // namespace fixtures

@@ -13,14 +13,7 @@
 
 namespace {
 
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
+using fixtures::encoded;
 
 // PNG bytes without their pHYs chunk: a file that states no resolution.
 QByteArray withoutPhys(const QByteArray &png)
