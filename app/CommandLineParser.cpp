@@ -19,7 +19,13 @@ CommandLineParser::CommandLineParser(QObject *parent)
 
 void CommandLineParser::process(const QStringList &arguments)
 {
-    m_parser.process(arguments);
+    // The desktop entry starts us with "--started-from-file %f"; opened from
+    // the menu there is no file and the launcher leaves the option bare.
+    QStringList effective = arguments;
+    if (effective.size() > 1
+        && effective.last() == QLatin1String("--") + m_startedFromFileOption.names().constFirst())
+        effective.removeLast();
+    m_parser.process(effective);
 }
 
 bool CommandLineParser::isVersionSet() const

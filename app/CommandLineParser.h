@@ -14,7 +14,8 @@ class CommandLineParser : public QObject
 public:
     explicit CommandLineParser(QObject *parent);
 
-    // Handles help and errors itself (prints and ends the process).
+    // Handles help and errors itself (prints and ends the process). A bare
+    // trailing "--started-from-file" means no start file.
     void process(const QStringList &arguments);
 
     bool isVersionSet() const;

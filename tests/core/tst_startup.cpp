@@ -22,6 +22,7 @@ class TestStartup : public QObject
 private slots:
     void commandLine_data();
     void commandLine();
+    void normalExitSavesSettings_data();
     void normalExitSavesSettings();
     void onlyOneOfTwoSimultaneousInstancesRuns();
     void killedInstanceDoesNotBlockNextStart();
@@ -96,8 +97,6 @@ void TestStartup::commandLine_data()
                           << "VORLIX OCR Server Edition, command-line options:" << "";
     QTest::newRow("unknown option") << QStringList{"--no-such-option"} << 1
                                     << "Unknown option 'no-such-option'" << "";
-    QTest::newRow("missing value") << QStringList{"--started-from-file"} << 1
-                                   << "Missing value after '--started-from-file'" << "";
     QTest::newRow("missing start file") << QStringList{"--started-from-file", "/no/such"} << 0
                                         << "Error file not exist: /no/such" << "Input file path";
     QTest::newRow("version wins over start file")
@@ -128,12 +127,21 @@ void TestStartup::commandLine()
     QVERIFY(QDir(home.logFolder()).exists());
 }
 
+void TestStartup::normalExitSavesSettings_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    // "cli" is accepted and changes nothing.
+    QTest::newRow("cli") << QStringList{"--cli"};
+    // The desktop entry's "--started-from-file %f" opened from the menu.
+    QTest::newRow("launcher without a file") << QStringList{"--started-from-file"};
+}
+
 void TestStartup::normalExitSavesSettings()
 {
+    QFETCH(QStringList, arguments);
     Home home;
     QVERIFY(home.dir.isValid());
-    // "cli" is accepted and changes nothing.
-    auto process = start(home, {QStringLiteral("--cli")});
+    auto process = start(home, arguments);
     QVERIFY(process->waitForStarted());
     QTest::qWait(3000);
     QCOMPARE(process->state(), QProcess::Running);

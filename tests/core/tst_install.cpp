@@ -1,0 +1,121 @@
+// Installs the build into a temporary prefix and checks that the result is a
+// complete desktop program that runs without the build folder.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestInstall : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void installedFiles_data();
+    void installedFiles();
+    void desktopEntryIsValid();
+    void metainfoIsValid();
+    void installedProgramRuns();
+
+private:
+    static QString run(const QString &program, const QStringList &arguments, int *exitCode,
+                       const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
+    QString path(const QString &relative) const { return m_prefix.filePath(relative); }
+
+    QTemporaryDir m_prefix;
+};
+
+QString TestInstall::run(const QString &program, const QStringList &arguments, int *exitCode,
+                         const QProcessEnvironment &env)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(240000)) {
+        process.kill();
+        process.waitForFinished();
+        *exitCode = -1;
+    } else {
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    }
+    return QString::fromUtf8(process.readAll());
+}
+
+void TestInstall::initTestCase()
+{
+    QVERIFY(m_prefix.isValid());
+    int code = 0;
+    const QString output = run(QStringLiteral(VORLIX_CMAKE_COMMAND),
+                               {"--install", VORLIX_BUILD_DIR, "--prefix", m_prefix.path()}, &code);
+    QVERIFY2(code == 0, qPrintable(output));
+}
+
+void TestInstall::installedFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char *file : {"bin/vorlix-ocr",
+                             "lib/vorlix-ocr/vorlix-ocr",
+                             "share/applications/org.vorlix.VorlixOCR.desktop",
+                             "share/metainfo/org.vorlix.VorlixOCR.metainfo.xml",
+                             "share/icons/hicolor/16x16/apps/org.vorlix.VorlixOCR.png",
+                             "share/icons/hicolor/48x48/apps/org.vorlix.VorlixOCR.png",
+                             "share/icons/hicolor/256x256/apps/org.vorlix.VorlixOCR.png",
+                             "share/icons/hicolor/scalable/apps/org.vorlix.VorlixOCR.svg",
+                             "share/man/man1/vorlix-ocr.1"})
+        QTest::newRow(file) << QString::fromLatin1(file);
+}
+
+void TestInstall::installedFiles()
+{
+    QFETCH(QString, file);
+    const QFileInfo info(path(file));
+    QVERIFY2(info.exists(), qPrintable(info.filePath()));
+    QVERIFY2(info.size() > 0, qPrintable(info.filePath()));
+}
+
+void TestInstall::desktopEntryIsValid()
+{
+    int code = 0;
+    const QString output = run(QStringLiteral("desktop-file-validate"),
+                               {path("share/applications/org.vorlix.VorlixOCR.desktop")}, &code);
+    QVERIFY2(code == 0, qPrintable(output));
+    QVERIFY2(!output.contains(QLatin1String("error")), qPrintable(output));
+}
+
+void TestInstall::metainfoIsValid()
+{
+    int code = 0;
+    const QString output = run(QStringLiteral("appstreamcli"),
+                               {"validate", "--no-net",
+                                path("share/metainfo/org.vorlix.VorlixOCR.metainfo.xml")},
+                               &code);
+    QVERIFY2(code == 0, qPrintable(output));
+}
+
+void TestInstall::installedProgramRuns()
+{
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(".config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(".cache"));
+    env.insert(QStringLiteral("TMPDIR"), home.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+    int code = 0;
+    const QString output = run(path("bin/vorlix-ocr"), {"--version"}, &code, env);
+    QCOMPARE(code, 0);
+    QVERIFY2(output.contains(QLatin1String("VORLIX OCR version: 1.0.11-7")), qPrintable(output));
+
+    // Nothing may point back into the build folder.
+    const QString dynamic = run(QStringLiteral("readelf"),
+                                {"-d", path("lib/vorlix-ocr/vorlix-ocr")}, &code);
+    QCOMPARE(code, 0);
+    QVERIFY2(!dynamic.contains(QLatin1String(VORLIX_BUILD_DIR)), qPrintable(dynamic));
+}
+
+QTEST_GUILESS_MAIN(TestInstall)
+#include "tst_install.moc"
