@@ -184,9 +184,9 @@ bool BaseOption::restoreSavedValue()
         VLOG(error) << name() << " saved value no longer matches the option size";
         return false;
     }
-    writeValue(m_savedValue);
+    const bool written = writeValue(m_savedValue);
     readValue();
-    return true;
+    return written;
 }
 
 int BaseOption::descriptorSize() const

@@ -284,6 +284,13 @@ void TestScannerOptions::saveAndRestore()
     QCOMPARE(SD::word(index), 300);
     QCOMPARE(option->value().toInt(), 300);
 
+    // A device that refuses the old value is not reported as restored.
+    QVERIFY(option->setValue(600));
+    SD::option(index).setStatus = SANE_STATUS_INVAL;
+    QVERIFY(!option->restoreSavedValue());
+    QCOMPARE(option->value().toInt(), 600);
+    SD::option(index).setStatus = SANE_STATUS_GOOD;
+
     SD::option(index).getStatus = SANE_STATUS_IO_ERROR;
     QVERIFY(!option->saveCurrentValue());
     QVERIFY(!option->restoreSavedValue()); // the failed save dropped the old copy
