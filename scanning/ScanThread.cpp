@@ -56,10 +56,12 @@ void ScanThread::unlockScanImage()
 void ScanThread::setImageInverted(const QVariant &value)
 {
     const bool invert = value.toBool();
+    // Flag and held image change together under the image mutex, so a chunk
+    // of the stream is never inverted twice or not at all.
+    QMutexLocker locker(&m_imageMutex);
     if (invert == m_invert)
         return;
     m_invert = invert;
-    QMutexLocker locker(&m_imageMutex);
     m_image.invertPixels();
 }
 
@@ -225,6 +227,7 @@ void ScanThread::readData()
 
 void ScanThread::copyToScanData(int count)
 {
+    QMutexLocker locker(&m_imageMutex);
     if (m_invert) {
         // Complementing every byte complements 16-bit samples as well, and
         // also the half of a sample that a read may end with.
@@ -233,7 +236,6 @@ void ScanThread::copyToScanData(int count)
                 m_buffer[i] = static_cast<unsigned char>(~m_buffer[i]);
         }
     }
-    QMutexLocker locker(&m_imageMutex);
     if (m_builder.copyToImage(m_buffer, count))
         m_bytesRead = m_bytesRead + count;
     else
