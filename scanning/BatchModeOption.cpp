@@ -5,9 +5,8 @@
 namespace SaneCore {
 
 BatchModeOption::BatchModeOption(QObject *parent)
-    : BaseOption(nullptr, -1, parent)
+    : LocalBoolOption(parent)
 {
-    setType(Option::TypeBool);
 }
 
 QString BatchModeOption::name() const
@@ -23,31 +22,6 @@ QString BatchModeOption::title() const
 QString BatchModeOption::description() const
 {
     return tr("Enables batch mode scanning. Continues scanning after a delay until canceled.");
-}
-
-Option::OptionState BatchModeOption::state() const
-{
-    return Option::StateActive;
-}
-
-QVariant BatchModeOption::value() const
-{
-    return m_value;
-}
-
-QString BatchModeOption::valueAsString() const
-{
-    return m_value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
-bool BatchModeOption::setValue(const QVariant &value)
-{
-    const bool b = value.toBool();
-    if (b != m_value) {
-        m_value = b;
-        emit valueChanged(m_value);
-    }
-    return true;
 }
 
 } // namespace SaneCore
