@@ -474,20 +474,20 @@ void InterfacePrivate::imageScanFinished()
 
     const SANE_Status status = m_scanThread->saneStatus();
     const QString text = statusText(status);
+    if (readStatus == ReadError && status == SANE_STATUS_GOOD) {
+        // The device said all was well but sent what cannot become an
+        // image (an unsupported format or unusable parameters): that page
+        // is lost, which is an error, not a success.
+        const QString error = Interface::tr("The scanner sent image data that can not be read.");
+        emit q->userMessage(Interface::ScanError, error);
+        if (m_handle)
+            finishScan(Interface::ScanError, error);
+        return;
+    }
     switch (status) {
     case SANE_STATUS_GOOD:
     case SANE_STATUS_CANCELLED:
     case SANE_STATUS_EOF:
-        if (readStatus == ReadError) {
-            // The device said all was well but sent what cannot become an
-            // image (an unsupported format or unusable parameters): that
-            // page is lost, which is an error, not a success.
-            const QString error = Interface::tr("The scanner sent image data that can not be read.");
-            emit q->userMessage(Interface::ScanError, error);
-            if (m_handle)
-                finishScan(Interface::ScanError, error);
-            return;
-        }
         finishScan(Interface::ScanOk, text);
         return;
     case SANE_STATUS_NO_DOCS:
