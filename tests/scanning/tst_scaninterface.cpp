@@ -12,6 +12,7 @@
 
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QMetaMethod>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
@@ -110,6 +111,8 @@ class TestScanInterface : public QObject
 private slots:
     void init();
 
+    void signalsByTheirSignatureText_data();
+    void signalsByTheirSignatureText();
     void libraryLivesAsLongAsAnInterface();
     void openRefusals();
     void openFailures_data();
@@ -135,6 +138,32 @@ private slots:
 void TestScanInterface::init()
 {
     SD::reset();
+}
+
+void TestScanInterface::signalsByTheirSignatureText_data()
+{
+    QTest::addColumn<QByteArray>("signature");
+
+    // The scanner dialog connects with these texts.
+    QTest::newRow("availableDevices") << QByteArray("availableDevices(QList<DeviceInformation*>)");
+    QTest::newRow("scanProgress") << QByteArray("scanProgress(int)");
+    QTest::newRow("scannedImageReady") << QByteArray("scannedImageReady(QImage)");
+    QTest::newRow("scanFinished") << QByteArray("scanFinished(SaneCore::Interface::ScanStatus,QString)");
+    QTest::newRow("userMessage") << QByteArray("userMessage(SaneCore::Interface::ScanStatus,QString)");
+    QTest::newRow("buttonPressed") << QByteArray("buttonPressed(QString,QString,bool)");
+    QTest::newRow("batchModeCountDown") << QByteArray("batchModeCountDown(int)");
+}
+
+void TestScanInterface::signalsByTheirSignatureText()
+{
+    QFETCH(QByteArray, signature);
+    QVERIFY(Interface::staticMetaObject.indexOfSignal(signature.constData()) >= 0);
+    // Queued connections need the argument types by these names as well.
+    const QMetaMethod method = Interface::staticMetaObject.method(
+        Interface::staticMetaObject.indexOfSignal(signature.constData()));
+    Interface iface;
+    for (int i = 0; i < method.parameterCount(); ++i)
+        QVERIFY2(method.parameterType(i) != QMetaType::UnknownType, method.parameterTypes().at(i).constData());
 }
 
 void TestScanInterface::libraryLivesAsLongAsAnInterface()
