@@ -95,8 +95,9 @@ int ScanTool::run(const QStringList &arguments)
     const QString command = positional.value(0);
     if (command == QLatin1String("list") && positional.size() == 1)
         return list();
+    const bool withCredentials = parser.isSet(userOption) || parser.isSet(passwordOption);
     if (command == QLatin1String("options") && positional.size() == 2)
-        return options(positional.at(1));
+        return options(positional.at(1), parser.value(userOption), parser.value(passwordOption), withCredentials);
     if (command == QLatin1String("scan") && positional.size() == 2) {
         if (!parser.isSet(outOption)) {
             err() << "scan needs --out PREFIX\n";
@@ -111,12 +112,11 @@ int ScanTool::run(const QStringList &arguments)
             }
             values.insert(assignment.left(equals), assignment.mid(equals + 1));
         }
-        const bool withCredentials = parser.isSet(userOption) || parser.isSet(passwordOption);
         return scan(positional.at(1), values, parser.value(userOption), parser.value(passwordOption),
                     withCredentials, parser.value(outOption));
     }
-    err() << "usage: vorlix-scan list | options DEVICE | scan DEVICE [--set NAME=VALUE]... "
-             "[--user U --password P] --out PREFIX\n";
+    err() << "usage: vorlix-scan list | options DEVICE [--user U --password P] | scan DEVICE "
+             "[--set NAME=VALUE]... [--user U --password P] --out PREFIX\n";
     return ExitUsage;
 }
 
@@ -154,9 +154,9 @@ int ScanTool::open(const QString &device, const QString &user, const QString &pa
     }
 }
 
-int ScanTool::options(const QString &device)
+int ScanTool::options(const QString &device, const QString &user, const QString &password, bool withCredentials)
 {
-    const int opened = open(device, QString(), QString(), false);
+    const int opened = open(device, user, password, withCredentials);
     if (opened != ExitOk)
         return opened;
     out() << QString::fromUtf8(QJsonDocument(m_interface->optionsJson()).toJson(QJsonDocument::Indented));

@@ -39,7 +39,7 @@ private Q_SLOTS:
 
 private:
     int list();
-    int options(const QString &device);
+    int options(const QString &device, const QString &user, const QString &password, bool withCredentials);
     int scan(const QString &device, const QMap<QString, QString> &values, const QString &user,
              const QString &password, bool withCredentials, const QString &prefix);
     int open(const QString &device, const QString &user, const QString &password, bool withCredentials);

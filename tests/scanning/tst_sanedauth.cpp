@@ -179,24 +179,32 @@ void TestSanedAuth::openingNeedsTheRightPassword()
 
 void TestSanedAuth::toolExitCodes_data()
 {
+    QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("credentials");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<int>("pages");
 
-    QTest::newRow("no credentials") << QStringList() << 3 << 0;
-    QTest::newRow("wrong password") << QStringList{"--user", "user", "--password", "wrong"} << 3 << 0;
-    QTest::newRow("right password") << QStringList{"--user", "user", "--password", "password"} << 0 << 1;
+    const QStringList wrong{"--user", "user", "--password", "wrong"};
+    const QStringList right{"--user", "user", "--password", "password"};
+    QTest::newRow("scan, no credentials") << "scan" << QStringList() << 3 << 0;
+    QTest::newRow("scan, wrong password") << "scan" << wrong << 3 << 0;
+    QTest::newRow("scan, right password") << "scan" << right << 0 << 1;
+    QTest::newRow("options, no credentials") << "options" << QStringList() << 3 << 0;
+    QTest::newRow("options, right password") << "options" << right << 0 << 0;
 }
 
 void TestSanedAuth::toolExitCodes()
 {
+    QFETCH(QString, command);
     QFETCH(QStringList, credentials);
     QFETCH(int, pages);
 
     QTemporaryDir out;
+    QStringList arguments{command, Device};
+    if (command == QLatin1String("scan"))
+        arguments << "--set" << "resolution=50" << "--out" << out.filePath("page");
     QProcess tool;
-    tool.start(QString::fromLocal8Bit(qgetenv("VORLIX_SCAN")),
-               QStringList{"scan", Device, "--set", "resolution=50", "--out", out.filePath("page")} + credentials);
+    tool.start(QString::fromLocal8Bit(qgetenv("VORLIX_SCAN")), arguments + credentials);
     QVERIFY(tool.waitForFinished(120000));
     QTEST(tool.exitCode(), "exitCode");
     QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), pages);
