@@ -275,6 +275,10 @@ bool InterfacePrivate::closeDevice()
     if (!m_handle)
         return false;
     stopScan();
+    // Stopping a countdown reports the end of the job, and a receiver may
+    // have closed the device in answer already.
+    if (!m_handle)
+        return true;
     m_jobActive = false;
     m_batchTimer.stop();
     m_reloadTimer.stop();

@@ -127,6 +127,7 @@ private slots:
     void stopAtTheEndOfAPage();
     void batchWithoutDelayLeavesNoTimerBehind();
     void closingDuringAReadWaitsForTheRead();
+    void closingDuringACountdownToleratesACloseInAnswer();
     void sensorChangesAreReportedAsButtons();
 
     void discoveryFilter_data();
@@ -479,6 +480,26 @@ void TestScanInterface::closingDuringAReadWaitsForTheRead()
     // The thread's end, queued before the close, must not reach a new job.
     QCoreApplication::processEvents();
     QCOMPARE(finished.count(), 0);
+}
+
+void TestScanInterface::closingDuringACountdownToleratesACloseInAnswer()
+{
+    // The scanner dialog closes the device whenever a job ends; closing in
+    // a countdown ends the job, so that close comes while closing.
+    scriptDevice("Flatbed", false, 2);
+    Interface iface;
+    QCOMPARE(iface.openDevice("dev"), Interface::OpenOk);
+    QCOMPARE(iface.applyOptionValues({{"Sane::BatchMode", "true"}}), 1);
+    QSignalSpy countdown(&iface, &Interface::batchModeCountDown);
+    JobRecorder job(&iface);
+    connect(&iface, &Interface::scanFinished, &iface, [&iface]() { iface.closeDevice(); });
+    iface.startScan();
+    QVERIFY(countdown.wait(10000));
+    QVERIFY(iface.closeDevice());
+    QCOMPARE(job.events, (QStringList{"image 4x2", "countdown 10", "countdown 0",
+                                      "finished ok: Scanning stopped by user."}));
+    QCOMPARE(SD::state().closeCalls, 1);
+    QVERIFY(!iface.closeDevice());
 }
 
 void TestScanInterface::sensorChangesAreReportedAsButtons()
