@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 namespace SaneDouble {
 
@@ -9,6 +10,14 @@ namespace {
 
 State g_state;
 int g_handleTag;
+std::mutex g_callsMutex;
+std::vector<std::string> g_calls;
+
+void logCall(const char *name)
+{
+    std::lock_guard<std::mutex> lock(g_callsMutex);
+    g_calls.emplace_back(name);
+}
 
 void refreshPointers(FakeOption &o)
 {
@@ -60,6 +69,12 @@ State &state()
     return g_state;
 }
 
+std::vector<std::string> calls()
+{
+    std::lock_guard<std::mutex> lock(g_callsMutex);
+    return g_calls;
+}
+
 SANE_Handle handle()
 {
     return &g_handleTag;
@@ -68,6 +83,10 @@ SANE_Handle handle()
 void reset()
 {
     g_state = State();
+    {
+        std::lock_guard<std::mutex> lock(g_callsMutex);
+        g_calls.clear();
+    }
     addOption("", SANE_TYPE_INT, sizeof(SANE_Word), SANE_CAP_SOFT_DETECT);
     option(0).title = "Number of options";
 }
@@ -161,11 +180,15 @@ Frame frame(SANE_Frame format, int depth, int pixelsPerLine, int bytesPerLine, i
 } // namespace SaneDouble
 
 using SaneDouble::g_state;
+using SaneDouble::logCall;
 
 extern "C" {
 
-SANE_Status sane_init(SANE_Int *version_code, SANE_Auth_Callback)
+SANE_Status sane_init(SANE_Int *version_code, SANE_Auth_Callback authorize)
 {
+    logCall("sane_init");
+    ++g_state.initCalls;
+    g_state.authCallback = authorize;
     if (version_code)
         *version_code = SANE_VERSION_CODE(1, 0, 0);
     return SANE_STATUS_GOOD;
@@ -173,23 +196,42 @@ SANE_Status sane_init(SANE_Int *version_code, SANE_Auth_Callback)
 
 void sane_exit(void)
 {
+    logCall("sane_exit");
+    ++g_state.exitCalls;
 }
 
 SANE_Status sane_get_devices(const SANE_Device ***device_list, SANE_Bool)
 {
-    static const SANE_Device *none[] = {nullptr};
-    *device_list = none;
-    return SANE_STATUS_GOOD;
+    logCall("sane_get_devices");
+    if (g_state.beforeGetDevices)
+        g_state.beforeGetDevices();
+    static std::vector<SANE_Device> records;
+    static std::vector<const SANE_Device *> pointers;
+    records.clear();
+    pointers.clear();
+    for (const SaneDouble::FakeDevice &d : g_state.devices)
+        records.push_back(SANE_Device{d.name.c_str(), d.vendor.c_str(), d.model.c_str(), d.type.c_str()});
+    for (const SANE_Device &record : records)
+        pointers.push_back(&record);
+    pointers.push_back(nullptr);
+    *device_list = pointers.data();
+    return g_state.devicesStatus;
 }
 
-SANE_Status sane_open(SANE_String_Const, SANE_Handle *handle)
+SANE_Status sane_open(SANE_String_Const name, SANE_Handle *handle)
 {
+    logCall("sane_open");
+    g_state.openedNames.emplace_back(name ? name : "");
+    if (g_state.openStatus != SANE_STATUS_GOOD)
+        return g_state.openStatus;
     *handle = SaneDouble::handle();
     return SANE_STATUS_GOOD;
 }
 
 void sane_close(SANE_Handle)
 {
+    logCall("sane_close");
+    ++g_state.closeCalls;
 }
 
 const SANE_Option_Descriptor *sane_get_option_descriptor(SANE_Handle, SANE_Int option)
@@ -246,6 +288,7 @@ SANE_Status sane_get_parameters(SANE_Handle, SANE_Parameters *params)
 
 SANE_Status sane_start(SANE_Handle)
 {
+    logCall("sane_start");
     const size_t call = size_t(g_state.startCalls++);
     if (call < g_state.startStatuses.size() && g_state.startStatuses[call] != SANE_STATUS_GOOD)
         return g_state.startStatuses[call];
@@ -256,6 +299,7 @@ SANE_Status sane_start(SANE_Handle)
 
 SANE_Status sane_read(SANE_Handle, SANE_Byte *data, SANE_Int max_length, SANE_Int *length)
 {
+    logCall("sane_read");
     const int call = g_state.readCalls++;
     if (g_state.beforeRead)
         g_state.beforeRead(call);
@@ -275,12 +319,16 @@ SANE_Status sane_read(SANE_Handle, SANE_Byte *data, SANE_Int max_length, SANE_In
     *length = SANE_Int(n);
     if (g_state.reportedCountOverride != 0)
         *length = g_state.reportedCountOverride;
+    logCall("sane_read returned");
     return status;
 }
 
 void sane_cancel(SANE_Handle)
 {
+    logCall("sane_cancel");
     ++g_state.cancelCalls;
+    if (g_state.onCancel)
+        g_state.onCancel();
 }
 
 SANE_Status sane_set_io_mode(SANE_Handle, SANE_Bool)

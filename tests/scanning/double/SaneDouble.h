@@ -45,8 +45,26 @@ struct Frame
     std::vector<unsigned char> data;
 };
 
+struct FakeDevice
+{
+    std::string name, vendor, model, type;
+};
+
 struct State
 {
+    // Library and device lifetime.
+    int initCalls = 0;
+    int exitCalls = 0;
+    SANE_Auth_Callback authCallback = nullptr;
+    std::vector<FakeDevice> devices;
+    SANE_Status devicesStatus = SANE_STATUS_GOOD;
+    std::function<void()> beforeGetDevices;    // runs on the discovery thread
+    SANE_Status openStatus = SANE_STATUS_GOOD;
+    std::vector<std::string> openedNames;
+    int closeCalls = 0;
+    std::function<void()> onCancel;            // runs on the thread that cancels
+
+
     std::deque<FakeOption> options;            // index 0 is the option count
     std::vector<Write> writes;
     int getValueCalls = 0;
@@ -69,6 +87,8 @@ struct State
 };
 
 State &state();
+// Names of the SANE calls in the order they were made, from every thread.
+std::vector<std::string> calls();
 void reset();
 SANE_Handle handle();
 
