@@ -58,13 +58,15 @@ void TestInstall::installedFiles_data()
     QTest::addColumn<QString>("file");
     for (const char *file : {"bin/vorlix-ocr",
                              "lib/vorlix-ocr/vorlix-ocr",
+                             "bin/vorlix-scan",
                              "share/applications/org.vorlix.VorlixOCR.desktop",
                              "share/metainfo/org.vorlix.VorlixOCR.metainfo.xml",
                              "share/icons/hicolor/16x16/apps/org.vorlix.VorlixOCR.png",
                              "share/icons/hicolor/48x48/apps/org.vorlix.VorlixOCR.png",
                              "share/icons/hicolor/256x256/apps/org.vorlix.VorlixOCR.png",
                              "share/icons/hicolor/scalable/apps/org.vorlix.VorlixOCR.svg",
-                             "share/man/man1/vorlix-ocr.1"})
+                             "share/man/man1/vorlix-ocr.1",
+                             "share/man/man1/vorlix-scan.1"})
         QTest::newRow(file) << QString::fromLatin1(file);
 }
 
