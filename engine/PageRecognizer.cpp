@@ -124,6 +124,34 @@ void sampleColors(Pix* rgb, const QRect& box, Color& text, Color& back)
         back = toColor(paper[0] / nPaper, paper[1] / nPaper, paper[2] / nPaper);
 }
 
+// Resolution from the size of the print: the median glyph of body text is
+// about a tenth of an inch high (x-height and capitals of 10-12 pt type mixed).
+// Falls back on the page size, assuming A4 or Letter paper.
+int estimateResolution(Pix* gray)
+{
+    const int longSide = std::max(pixGetWidth(gray), pixGetHeight(gray));
+    const int byPaper = snapResolution(longSide / 11.4);
+    PixHolder binary(pixThresholdToBinary(gray, 128));
+    if (!binary)
+        return byPaper;
+    Boxa* boxes = pixConnCompBB(binary.get(), 8);
+    if (!boxes)
+        return byPaper;
+    std::vector<int> heights;
+    const int n = boxaGetCount(boxes);
+    for (int i = 0; i < n; ++i) {
+        l_int32 x, y, w, h;
+        boxaGetBoxGeometry(boxes, i, &x, &y, &w, &h);
+        if (h >= 6 && h <= 400 && w >= 2 && w <= 3 * h)
+            heights.push_back(h);
+    }
+    boxaDestroy(&boxes);
+    if (heights.size() < 20)
+        return byPaper;
+    std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
+    return snapResolution(heights[heights.size() / 2] / 0.1);
+}
+
 } // namespace
 
 struct PageRecognizer::Private
@@ -266,15 +294,14 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
         return ErrorInfo::fail(result::OutOfMemory, QStringLiteral("Not enough memory to decode \"%1\"").arg(path));
 
     // Resolution: the file's own when plausible, else the caller's default,
-    // else an estimate that assumes an A4/Letter sized page.
+    // else an estimate from the image.
     int dpi = pixGetXRes(source.get());
     source.reset();
     if (dpi < 70 || dpi > 2400) {
         if (params.defaultResolution() > 0) {
             dpi = params.defaultResolution();
         } else {
-            const int longSide = std::max(pixGetWidth(gray.get()), pixGetHeight(gray.get()));
-            dpi = snapResolution(longSide / 11.69);
+            dpi = estimateResolution(gray.get());
         }
         out.resolutionEstimated = true;
     }
