@@ -124,8 +124,8 @@ void sampleColors(Pix* rgb, const QRect& box, Color& text, Color& back)
         back = toColor(paper[0] / nPaper, paper[1] / nPaper, paper[2] / nPaper);
 }
 
-// Resolution from the size of the print: the median glyph of body text is
-// about a tenth of an inch high (x-height and capitals of 10-12 pt type mixed).
+// Resolution from the size of the print: most glyphs of body text are
+// lower-case letters, whose x-height is about 0.083 inch in 11-12 pt type.
 // Falls back on the page size, assuming A4 or Letter paper.
 int estimateResolution(Pix* gray)
 {
@@ -149,7 +149,7 @@ int estimateResolution(Pix* gray)
     if (heights.size() < 20)
         return byPaper;
     std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
-    return snapResolution(heights[heights.size() / 2] / 0.1);
+    return snapResolution(heights[heights.size() / 2] / 0.083);
 }
 
 } // namespace
@@ -445,6 +445,7 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
                     line.baseline = std::clamp((by1 + by2) / 2 - lineRect.top(), 0, lineRect.height());
                 do { // words
                     const QRect wordRect = boxAt(it.get(), tesseract::RIL_WORD);
+                    const float wordConfidence = it->Confidence(tesseract::RIL_WORD);
                     Color ink = NoColor, paper = NoColor;
                     sampleColors(rgb.get(), wordRect, ink, paper);
                     bool bold = false, italic = false, underlined = false, mono = false, serif = false,
@@ -466,7 +467,9 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
                         f.setItalic(italic);
                         f.setTextColor(ink);
                         f.setBackgroundColor(paper);
-                        f.setSuspicious(threshold > 0 && conf < threshold);
+                        // The recogniser is often sure of each glyph of a word it
+                        // could barely read as a whole; either doubt counts.
+                        f.setSuspicious(threshold > 0 && (conf < threshold || wordConfidence < threshold));
                         for (int i = 0; i < symbol.size(); ++i)
                             formats.push_back(f);
                         lineText += symbol;

@@ -29,8 +29,10 @@ public:
     bool detectRunningTitles() const { return m_detectRunningTitles; }
     void setDetectRunningTitles(bool on) { m_detectRunningTitles = on; }
 
-    // Characters recognised with a confidence (0-100) below this are flagged
-    // suspicious. 0 disables the flag.
+    // A character is flagged suspicious when its own recognition confidence
+    // or that of its word (0-100) is below this threshold; 0 disables the
+    // flag. At the default of 75 clean print stays unflagged while smudged
+    // or broken words are caught.
     int suspiciousThreshold() const { return m_suspiciousThreshold; }
     void setSuspiciousThreshold(int confidence) { m_suspiciousThreshold = confidence; }
 
