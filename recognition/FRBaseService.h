@@ -45,6 +45,10 @@ protected:
     std::unique_ptr<vorlix::engine::Engine> m_engine;
     std::unique_ptr<vorlix::engine::Document> m_document;
     QTemporaryDir m_documentDir;
+    // True while the engine processes the document. Progress pumps the event
+    // loop, so slots can run meanwhile; they must not edit, close or drop a
+    // document that is being processed.
+    bool m_documentBusy = false;
 
 private:
     void startEngine();
