@@ -35,12 +35,16 @@ public:
     static void clearDirectory(const QString &path);
 
 protected:
+    void ensureEngine();
     void ensureDocument();
     void checkResult(vorlix::engine::Result code, const QString &context = QString());
     void saveDocumentCopy();
     void restoreDocumentCopy();
     // Closes and drops the document; a failing close is reported and thrown.
     void closeDocument();
+    // Forgets the saved copy once its document is gone, so that a later
+    // restore cannot bring back pages the user no longer has.
+    void dropDocumentCopy();
 
     std::unique_ptr<vorlix::engine::Engine> m_engine;
     std::unique_ptr<vorlix::engine::Document> m_document;

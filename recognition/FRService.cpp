@@ -113,6 +113,7 @@ void FRService::clearPages()
     } catch (const EngineFailure &) {
         return;
     }
+    dropDocumentCopy();
     clearDirectory(m_previewDir.path());
     m_pagePreviewIds.clear();
 }
@@ -144,6 +145,7 @@ int FRService::recognizeDocument(const ImagesContainer &imagesData, const QStrin
         m_documentBusy = false;
         if (m_pagesClearedWhileBusy) {
             closeDocument();
+            dropDocumentCopy();
             return int(result::Cancelled);
         }
         checkResult(processed);

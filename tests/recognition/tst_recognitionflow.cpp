@@ -89,6 +89,7 @@ private slots:
     void exportToEveryType();
     void slotsDuringRecognition();
     void pagesClearedDuringRecognition();
+    void clearedPagesStayGone();
     void failingEngineCallAndRestart();
 
 private:
@@ -395,6 +396,33 @@ void TestRecognitionFlow::pagesClearedDuringRecognition()
     QVERIFY(m_boxes->take().isEmpty());
 }
 
+void TestRecognitionFlow::clearedPagesStayGone()
+{
+    ImagesContainer container;
+    FRService service;
+    connect(&container, &ImagesContainer::signal_pagesInserted, &service, &FRService::insertEmptyPages);
+    connect(&container, &ImagesContainer::pagesCleared, &service, &FRService::clearPages);
+    container.addImage(PageFixtures::englishWithLink(), QStringLiteral("single.png"));
+    QCOMPARE(service.recognizeDocument(container, {QStringLiteral("English")}), 0);
+    service.setHighlightErrors(true);
+
+    container.clear();
+    QVERIFY(!service.hasDocument());
+    // Opening the language list makes an empty document; switching the marks
+    // then must not reload the recognised pages of the cleared list.
+    QVERIFY(!service.languagesByCategory().empty());
+    QSignalSpy previews(&service, &FRService::previewCreated);
+    service.setWriteLinks(false);
+    service.setHighlightErrors(false);
+    service.setWriteLinks(true);
+    QVERIFY(service.hasDocument());
+    QCOMPARE(service.document()->pageCount(), 0);
+    QCOMPARE(previews.count(), 0);
+    QVERIFY(service.exportFile(m_dir.filePath(QStringLiteral("gone.txt")), QStringLiteral("text/plain")) != 0);
+    QCOMPARE(m_boxes->take().size(), 1);
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("gone.txt"))));
+}
+
 void TestRecognitionFlow::failingEngineCallAndRestart()
 {
     // A page file that vanished makes adding it fail.
@@ -418,6 +446,13 @@ void TestRecognitionFlow::failingEngineCallAndRestart()
     // Without a document there is nothing to export, and nothing crashes.
     QVERIFY(m_service->exportFile(m_dir.filePath(QStringLiteral("none.txt")), QStringLiteral("text/plain")) != 0);
     QCOMPARE(m_boxes->take().size(), 1);
+    // The copy of the earlier result went with the engine: a restore on a
+    // fresh document finds nothing to reload.
+    QVERIFY(!m_service->languagesByCategory().empty());
+    m_service->setHighlightErrors(true);
+    m_service->setHighlightErrors(false);
+    QCOMPARE(m_service->document()->pageCount(), 0);
+    QCOMPARE(previews.count(), 0);
 
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
