@@ -213,7 +213,7 @@ Result Document::processPages(const ProcessingParams& params, const QString& cod
     auto worker = [&shared, &inputs, &params, core, codes, n] {
         try {
             Result code = result::Ok;
-            std::unique_ptr<PageRecognizer> recognizer = core->acquire(codes, code);
+            std::unique_ptr<Recognizer> recognizer = core->acquire(codes, code);
             if (!recognizer) {
                 shared.fail(code, ErrorInfo::lastText());
             } else {

@@ -536,3 +536,14 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
 }
 
 } // namespace vorlix::engine
+
+// Entry point of the recogniser module.
+extern "C" __attribute__((visibility("default"))) vorlix::engine::Recognizer*
+vorlix_create_recognizer(const QString& dataPath, const QString& dataCodes)
+{
+    try {
+        return new vorlix::engine::PageRecognizer(dataPath, dataCodes);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}

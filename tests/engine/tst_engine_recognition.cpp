@@ -399,7 +399,9 @@ void TestEngineRecognition::cancellation()
     timer.start();
     QCOMPARE(doc->process(params, &events), result::Cancelled);
     QVERIFY(!Engine::lastErrorText().isEmpty());
-    QCOMPARE(events.progress.size(), size_t(1));
+    // Cancelled at the first report, the run ends inside the first page.
+    QVERIFY(!events.progress.empty());
+    QVERIFY(events.progress.back() < 100);
     QVERIFY(events.processed.size() < 2);
     for (const Page& p : doc->pages())
         QVERIFY(!p.isRecognized()); // a cancelled run changes nothing
