@@ -180,20 +180,38 @@ struct PageRecognizer::Private
     {
         if (!initOsd())
             return 0;
-        // Orientation needs shapes, not detail: half resolution is enough
-        // and four times cheaper.
-        PixHolder small(dpi > 200 ? pixScaleAreaMap2(gray) : pixClone(gray));
+        // Orientation needs shapes, not detail: 100 dpi is plenty. The
+        // detector's cost grows with the text it sees, so it first looks at
+        // the middle of the page only, and at all of it when that is not
+        // enough to be sure.
+        const float scale = std::min(1.0f, 100.0f / dpi);
+        PixHolder small(scale < 1.0f ? pixScaleAreaMap(gray, scale, scale) : pixClone(gray));
         if (!small)
             return 0;
+        const int w = pixGetWidth(small.get()), h = pixGetHeight(small.get());
+        Box* middle = boxCreate(w / 4, h / 4, w / 2, h / 2);
+        PixHolder centre(pixClipRectangle(small.get(), middle, nullptr));
+        boxDestroy(&middle);
+        int turns = -1;
+        if (centre)
+            turns = orientationOf(centre.get(), int(dpi * scale));
+        if (turns < 0)
+            turns = orientationOf(small.get(), int(dpi * scale));
+        return std::max(0, turns);
+    }
+
+    // -1 when the detector is not sure.
+    int orientationOf(Pix* image, int dpi)
+    {
         osd->SetPageSegMode(tesseract::PSM_OSD_ONLY);
-        osd->SetImage(small.get());
-        osd->SetSourceResolution(dpi > 200 ? dpi / 2 : dpi);
+        osd->SetImage(image);
+        osd->SetSourceResolution(dpi);
         int degrees = 0;
         float confidence = 0;
         const bool ok = osd->DetectOrientationScript(&degrees, &confidence, nullptr, nullptr);
         osd->Clear();
         if (!ok || confidence < 2.0f)
-            return 0;
+            return -1;
         // The detector reports how far the text is turned clockwise; turning
         // the page back takes the remaining quarter turns clockwise.
         return (4 - ((degrees / 90) % 4 + 4) % 4) % 4;
