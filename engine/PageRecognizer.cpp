@@ -180,11 +180,11 @@ struct PageRecognizer::Private
     {
         if (!initOsd())
             return 0;
-        // Orientation needs shapes, not detail: 100 dpi is plenty. The
+        // Orientation needs shapes, not detail: 150 dpi is plenty. The
         // detector's cost grows with the text it sees, so it first looks at
         // the middle of the page only, and at all of it when that is not
         // enough to be sure.
-        const float scale = std::min(1.0f, 100.0f / dpi);
+        const float scale = std::min(1.0f, 150.0f / dpi);
         PixHolder small(scale < 1.0f ? pixScaleAreaMap(gray, scale, scale) : pixClone(gray));
         if (!small)
             return 0;
