@@ -304,6 +304,10 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
     // recogniser.
     if (pixGetDepth(source.get()) == 16)
         source.reset(pixConvert16To8(source.get(), L_MS_BYTE));
+    // Transparent parts of an image are paper: put them on white, or the
+    // black behind them would swallow the text.
+    if (source && pixGetDepth(source.get()) == 32 && pixGetSpp(source.get()) == 4)
+        source.reset(pixAlphaBlendUniform(source.get(), 0xffffff00));
     PixHolder rgb(source ? pixConvertTo32(source.get()) : nullptr);
     if (!rgb)
         return ErrorInfo::fail(result::OutOfMemory, QStringLiteral("Not enough memory to decode \"%1\"").arg(path));
@@ -548,6 +552,8 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
                                 [&](const Block& b) { return b.rect().top() >= pic.rect().top(); });
         textBlocks.insert(pos, std::move(pic));
     }
+    if (std::none_of(textBlocks.begin(), textBlocks.end(), [](const Block& b) { return b.type() == BlockType::Text; }))
+        out.warnings << QStringLiteral("No text was found on page \"%1\"").arg(path);
     out.blocks = std::move(textBlocks);
     progress = 100;
     return result::Ok;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -73,6 +74,7 @@ private slots:
     void textExport();
     void saveLoadKeepsMarks();
     void cancellation();
+    void transparentBackground();
 
 private:
     const Page& page(FixturePages::Kind kind) const;
@@ -406,6 +408,34 @@ void TestEngineRecognition::cancellation()
     for (const Page& p : doc->pages())
         QVERIFY(!p.isRecognized()); // a cancelled run changes nothing
     qInfo("cancelled after %lld ms", timer.elapsed());
+}
+
+void TestEngineRecognition::transparentBackground()
+{
+    // Black text on a transparent page: the transparent pixels are black
+    // underneath and must count as paper.
+    QImage img(1600, 300, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    img.setDotsPerMeterX(11811);
+    img.setDotsPerMeterY(11811);
+    QPainter p(&img);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(50);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    const QString line = QStringLiteral("Seven quiet lanterns glow above the harbour");
+    p.drawText(QRect(80, 100, 1500, 100), Qt::AlignLeft | Qt::AlignVCenter, line);
+    p.end();
+    const QString path = m_dir.filePath(QStringLiteral("transparent.png"));
+    QVERIFY(img.save(path, "PNG"));
+
+    std::unique_ptr<Document> doc;
+    QCOMPARE(m_engine.createDocument(doc), result::Ok);
+    QCOMPARE(doc->addImageFile(path), result::Ok);
+    ProcessingParams params;
+    QCOMPARE(doc->process(params), result::Ok);
+    const QString text = doc->pages()[0].text();
+    QVERIFY2(FixturePages::wordF1(line, text) >= 0.97, qPrintable(text));
 }
 
 QTEST_MAIN(TestEngineRecognition)
