@@ -24,6 +24,12 @@ public:
         progress.push_back(percentage);
         threads.insert(QThread::currentThread());
         cancel = cancelAtFirst;
+        // A window pumping its events may try to change the document
+        // being processed; the document must refuse, not pull the pages away.
+        if (reenter && progress.size() == 1) {
+            reenterClose = reenter->close();
+            reenterAdd = reenter->addImageFile(QStringLiteral("/nonexistent.png"));
+        }
     }
     void onWarning(int index, const QString& text, bool&) override
     {
@@ -37,6 +43,9 @@ public:
     }
 
     bool cancelAtFirst = false;
+    Document* reenter = nullptr;
+    Result reenterClose = result::Ok;
+    Result reenterAdd = result::Ok;
     std::vector<int> progress;
     std::vector<int> processed;
     QStringList warnings;
@@ -394,6 +403,7 @@ void TestEngineRecognition::cancellation()
     QCOMPARE(doc->addImageFile(m_paths[1]), result::Ok);
     Recorder events;
     events.cancelAtFirst = true;
+    events.reenter = doc.get();
     ProcessingParams params;
     params.setLanguages(QStringLiteral("English"));
     params.setJobs(1);
@@ -405,6 +415,9 @@ void TestEngineRecognition::cancellation()
     QVERIFY(!events.progress.empty());
     QVERIFY(events.progress.back() < 100);
     QVERIFY(events.processed.size() < 2);
+    QCOMPARE(events.reenterClose, result::InvalidArgument);
+    QCOMPARE(events.reenterAdd, result::InvalidArgument);
+    QCOMPARE(doc->pageCount(), 2);
     for (const Page& p : doc->pages())
         QVERIFY(!p.isRecognized()); // a cancelled run changes nothing
     qInfo("cancelled after %lld ms", timer.elapsed());
