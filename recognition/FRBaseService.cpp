@@ -2,7 +2,6 @@
 
 #include "Log.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
