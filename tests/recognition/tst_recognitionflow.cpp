@@ -88,6 +88,7 @@ private slots:
     void exportToEveryType_data();
     void exportToEveryType();
     void slotsDuringRecognition();
+    void pageEditsDuringRecognition();
     void pagesClearedDuringRecognition();
     void clearedPagesStayGone();
     void failingEngineCallAndRestart();
@@ -365,6 +366,37 @@ void TestRecognitionFlow::slotsDuringRecognition()
     m_service->setWriteLinks(true);
     QCOMPARE(highlighted(m_service->document()), 0);
     QVERIFY(linked(m_service->document()) > 0);
+    QVERIFY(m_boxes->take().isEmpty());
+}
+
+void TestRecognitionFlow::pageEditsDuringRecognition()
+{
+    // A page added and moved while the engine works: the new previews must
+    // still land on the pages they were made from.
+    QCOMPARE(m_container->setCurrentPage(1), ImagesContainer::NoError);
+    bool fired = false;
+    const auto connection = connect(m_service, &FRService::progressChanged, this, [&] {
+        if (fired)
+            return;
+        fired = true;
+        m_container->addImage(PageFixtures::englishPlain(), QStringLiteral("late.png"));
+        m_container->moveCurrentPageUp();
+    });
+    QCOMPARE(recognise(), 0);
+    disconnect(connection);
+    QVERIFY(fired);
+
+    QCOMPARE(m_service->pagePreviewIds(), std::vector<qint32>({-1, 0, 1, 2}));
+    QCOMPARE(m_service->previewPageUrl(0), QStringLiteral("about:blank"));
+    for (int page = 0; page < 3; ++page) {
+        const QString url = m_service->previewPageUrl(size_t(page + 1));
+        const QString html = readText(QUrl(url).toLocalFile());
+        QVERIFY2(PageFixtures::foundFraction(PageFixtures::wordsOfPage(page), html) >= 0.75, qPrintable(url));
+    }
+
+    QCOMPARE(m_container->setCurrentPage(1), ImagesContainer::NoError);
+    QCOMPARE(m_container->deleteCurrentPage(), ImagesContainer::NoError);
+    QCOMPARE(m_service->pagePreviewIds(), std::vector<qint32>({0, 1, 2}));
     QVERIFY(m_boxes->take().isEmpty());
 }
 
