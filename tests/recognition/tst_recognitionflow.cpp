@@ -243,9 +243,28 @@ void TestRecognitionFlow::linksStrippedAgainAfterRestore()
 {
     const int links = linked(m_service->document());
     QVERIFY2(links > 0, "the web address should be recognised as a link");
+    const std::vector<Page> before = m_service->document()->pages();
 
     m_service->setWriteLinks(false);
     QCOMPARE(linked(m_service->document()), 0);
+    // Characters without a link keep their format; the document keeps its text.
+    const std::vector<Page> &after = m_service->document()->pages();
+    QCOMPARE(after.size(), before.size());
+    int unchanged = 0;
+    for (size_t p = 0; p < before.size(); ++p) {
+        QCOMPARE(after[p].text(), before[p].text());
+        for (size_t b = 0; b < before[p].blocks().size(); ++b)
+            for (size_t k = 0; k < before[p].blocks()[b].paragraphs().size(); ++k) {
+                const Paragraph &was = before[p].blocks()[b].paragraphs()[k];
+                const Paragraph &is = after[p].blocks()[b].paragraphs()[k];
+                for (int i = 0; i < was.length(); ++i)
+                    if (was.linkAt(i).isEmpty()) {
+                        QVERIFY(is.formatAt(i) == was.formatAt(i));
+                        ++unchanged;
+                    }
+            }
+    }
+    QVERIFY(unchanged > 0);
 
     m_service->setHighlightErrors(true);
     QVERIFY(highlighted(m_service->document()) > 0);
