@@ -73,6 +73,16 @@ Color toColor(double r, double g, double b)
     return Color((int(std::lround(b)) << 16) | (int(std::lround(g)) << 8) | int(std::lround(r)));
 }
 
+bool similarColor(Color a, Color b)
+{
+    if (a == NoColor || b == NoColor)
+        return a == b;
+    for (int shift : {0, 8, 16})
+        if (std::abs(((a >> shift) & 0xFF) - ((b >> shift) & 0xFF)) > 20)
+            return false;
+    return true;
+}
+
 // Mean colour of the ink and of the paper inside a word box. Black ink and
 // white paper are reported as "automatic" so that only real colours survive
 // into the exports.
@@ -217,6 +227,29 @@ struct PageRecognizer::Private
         return (4 - ((degrees / 90) % 4 + 4) % 4) % 4;
     }
 
+    // A shaded box behind text is one grey level almost everywhere, where a
+    // photo or drawing spreads over many; the box is left to the recogniser,
+    // which reads the text on it.
+    static bool isFlatPanel(Pix* gray, const QRect& r)
+    {
+        int histogram[256] = {};
+        int samples = 0;
+        const int step = std::max(1, std::min(r.width(), r.height()) / 64);
+        for (int y = r.top(); y <= r.bottom(); y += step)
+            for (int x = r.left(); x <= r.right(); x += step) {
+                l_uint32 v = 0;
+                pixGetPixel(gray, x, y, &v);
+                ++histogram[v & 0xFF];
+                ++samples;
+            }
+        int window = 0, best = 0;
+        for (int i = 0; i < 256; ++i) {
+            window += histogram[i] - (i >= 16 ? histogram[i - 16] : 0);
+            best = std::max(best, window);
+        }
+        return samples > 0 && best * 10 >= samples * 6;
+    }
+
     // Finds photos and drawings: large connected dark regions that are mostly
     // filled. Text lines are too low and ruled tables too empty to qualify.
     std::vector<QRect> findPictures(Pix* gray, int dpi)
@@ -246,7 +279,7 @@ struct PageRecognizer::Private
             l_int32 count = 0;
             pixCountPixelsInRect(mask.get(), box, &count, nullptr);
             boxDestroy(&box);
-            if (double(count) / (double(r.width()) * r.height()) >= 0.35)
+            if (double(count) / (double(r.width()) * r.height()) >= 0.35 && !isFlatPanel(gray, r))
                 found.push_back(r);
         }
         boxaDestroy(&boxes);
@@ -402,7 +435,11 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
 
     tesseract::TessBaseAPI& api = d->api;
     api.SetPageSegMode(tesseract::PSM_AUTO);
-    api.SetImage(gray.get());
+    // Even out the paper: shaded boxes, uneven lighting and yellowed scans
+    // become white, so the recogniser reads the text on them instead of
+    // taking a grey box for a picture.
+    PixHolder flat(pixBackgroundNorm(gray.get(), nullptr, nullptr, 10, 15, 100, 50, 255, 2, 1));
+    api.SetImage(flat ? flat.get() : gray.get());
     api.SetSourceResolution(dpi);
     const int rc = api.Recognize(&monitor);
     if (Result r = cancelled(); failed(r)) {
@@ -455,6 +492,7 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
             Paragraph paragraph;
             do { // lines
                 QString lineText;
+                Color lineInk = NoColor, linePaper = NoColor;
                 std::vector<CharFormat> formats;
                 const QRect lineRect = boxAt(it.get(), tesseract::RIL_TEXTLINE);
                 float rowHeight = 0, descenders = 0, ascenders = 0;
@@ -470,6 +508,12 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
                     const float wordConfidence = it->Confidence(tesseract::RIL_WORD);
                     Color ink = NoColor, paper = NoColor;
                     sampleColors(rgb.get(), wordRect, ink, paper);
+                    // Neighbouring words of one colour sample a shade apart;
+                    // keeping the line's colour avoids a run per word.
+                    ink = similarColor(ink, lineInk) ? lineInk : ink;
+                    paper = similarColor(paper, linePaper) ? linePaper : paper;
+                    lineInk = ink;
+                    linePaper = paper;
                     bool bold = false, italic = false, underlined = false, mono = false, serif = false,
                          caps = false;
                     int size = 0, fontId = 0;

@@ -125,12 +125,16 @@ FixturePages::Fixture FixturePages::make(Kind kind)
         p.drawEllipse(QRect(350, y + 100, 300, 300));
         break;
     }
-    case Russian:
+    case Russian: {
         fx.name = QStringLiteral("russian");
         drawHeader(p);
         body = list(RussianBody, 2);
-        drawParagraphs(p, body, 300);
+        // The second paragraph sits on a shaded panel, which is no picture.
+        const int y = drawParagraphs(p, {body[0]}, 300);
+        p.fillRect(QRect(160, y - 30, Width - 320, 260), QColor(185, 185, 185));
+        drawParagraphs(p, {body[1]}, y);
         break;
+    }
     case Rotated: {
         fx.name = QStringLiteral("rotated");
         drawHeader(p);
