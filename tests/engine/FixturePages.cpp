@@ -116,6 +116,11 @@ FixturePages::Fixture FixturePages::make(Kind kind)
         drawHeader(p);
         body = list(EnglishBody, 2);
         int y = drawParagraphs(p, body, 300);
+        p.setPen(QColor(200, 0, 0));
+        const QString red = QStringLiteral("Red ink marks the urgent items.");
+        y = drawParagraphs(p, {red}, y);
+        p.setPen(Qt::black);
+        body << red;
         // A picture: a gradient-filled drawing with a dark frame.
         QLinearGradient g(200, y, 900, y + 500);
         g.setColorAt(0, QColor(20, 60, 140));
