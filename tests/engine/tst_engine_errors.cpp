@@ -168,9 +168,13 @@ void TestEngineErrors::addImageFile()
 void TestEngineErrors::framesOfMultiPageTiff()
 {
     const QString path = m_dir.filePath(QStringLiteral("two.tif"));
-    Pix* first = pixCreate(64, 48, 8);
+    // Noise makes the file large enough for the size check below to matter.
+    Pix* first = pixCreate(640, 480, 8);
     Pix* second = pixCreate(80, 60, 8);
-    pixSetAll(first);
+    QRandomGenerator rng(3);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            pixSetPixel(first, x, y, rng.bounded(256));
     QCOMPARE(pixWriteTiff(path.toLocal8Bit().constData(), first, IFF_TIFF_ZIP, "w"), 0);
     QCOMPARE(pixWriteTiff(path.toLocal8Bit().constData(), second, IFF_TIFF_ZIP, "a"), 0);
     pixDestroy(&first);
@@ -186,11 +190,20 @@ void TestEngineErrors::framesOfMultiPageTiff()
         Page* page = nullptr;
         QCOMPARE(doc->page(i, page), result::Ok);
         QCOMPARE(page->frame(), expectedFrames[i]);
-        QCOMPARE(page->sourceSize(), expectedFrames[i] ? QSize(80, 60) : QSize(64, 48));
+        QCOMPARE(page->sourceSize(), expectedFrames[i] ? QSize(80, 60) : QSize(640, 480));
         QVERIFY(!page->isRecognized());
     }
     Page* page = nullptr;
     QCOMPARE(doc->page(5, page), result::InvalidArgument);
+
+    // Five pages from one file store the file once.
+    QTemporaryDir saved;
+    QCOMPARE(doc->saveToFolder(saved.path()), result::Ok);
+    QVERIFY(QFileInfo(QDir(saved.path()).filePath("DocumentData")).size() < 2 * QFileInfo(path).size() + 4096);
+    auto loaded = newDocument();
+    QCOMPARE(loaded->loadFromFolder(saved.path()), result::Ok);
+    QVERIFY(*loaded == *doc);
+
     IntCollection beyond{2};
     QCOMPARE(doc->addImageFile(path, &beyond), result::InvalidArgument);
     QCOMPARE(doc->pageCount(), 5);
