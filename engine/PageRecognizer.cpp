@@ -453,6 +453,17 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
 
     const int threshold = params.suspiciousThreshold();
     std::vector<Block> textBlocks;
+    // Stroke width of each word against its line height, to find bold words
+    // (the recogniser does not report them).
+    struct WordStroke
+    {
+        size_t block, paragraph, line;
+        int start, length;
+        float ratio;
+    };
+    std::vector<WordStroke> strokes;
+    PixHolder binary(pixConvertTo1(flat ? flat.get() : gray.get(), 128));
+
     std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
     bool more = it != nullptr;
     if (it)
@@ -518,6 +529,7 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
                          caps = false;
                     int size = 0, fontId = 0;
                     it->WordFontAttributes(&bold, &italic, &underlined, &mono, &serif, &caps, &size, &fontId);
+                    const int wordStart = lineText.size() + (lineText.isEmpty() ? 0 : 1);
                     if (!lineText.isEmpty() && !formats.empty()) {
                         CharFormat blank = formats.back();
                         blank.setSuspicious(false);
@@ -541,6 +553,18 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
                         lineText += symbol;
                     } while (!it->IsAtFinalElement(tesseract::RIL_WORD, tesseract::RIL_SYMBOL)
                              && it->Next(tesseract::RIL_SYMBOL));
+                    if (binary && lineText.size() - wordStart >= 2 && rowHeight > 0) {
+                        Box* box = boxCreate(wordRect.x(), wordRect.y(), wordRect.width(), wordRect.height());
+                        PixHolder clip(pixClipRectangle(binary.get(), box, nullptr));
+                        boxDestroy(&box);
+                        l_float32 width = 0;
+                        Numa* histogram = nullptr;
+                        const bool measured = clip && pixFindStrokeWidth(clip.get(), 0.1f, nullptr, &width, &histogram) == 0;
+                        numaDestroy(&histogram);
+                        if (measured && width > 0)
+                            strokes.push_back({textBlocks.size(), block.paragraphs().size(), paragraph.lines().size(),
+                                               wordStart, lineText.size() - wordStart, width / rowHeight});
+                    }
                 } while (!it->IsAtFinalElement(tesseract::RIL_TEXTLINE, tesseract::RIL_WORD)
                          && it->Next(tesseract::RIL_WORD));
                 if (!lineText.trimmed().isEmpty())
@@ -560,6 +584,35 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
     }
     it.reset();
     api.Clear();
+
+    // Bold: strokes clearly thicker than the page's usual ones for their size.
+    if (strokes.size() >= 3) {
+        std::vector<float> ratios;
+        for (const WordStroke& w : strokes)
+            ratios.push_back(w.ratio);
+        std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+        const float usual = ratios[ratios.size() / 2];
+        CharFormat bold;
+        bold.setBold(true);
+        for (const WordStroke& w : strokes) {
+            // Regular words spread about +-15% around the usual ratio, bold
+            // ones sit 60-80% above it.
+            if (w.ratio < usual * 1.5f || w.block >= textBlocks.size())
+                continue;
+            auto& paragraphs = textBlocks[w.block].paragraphs();
+            if (w.paragraph >= paragraphs.size() || w.line >= paragraphs[w.paragraph].lines().size())
+                continue;
+            Paragraph& p = paragraphs[w.paragraph];
+            p.setCharFormat(p.lines()[w.line].start + w.start, w.length, bold, 0, charmask::Bold);
+        }
+        // A blank between two bold words is bold too, so a bold phrase is
+        // one run for the exporters.
+        for (Block& b : textBlocks)
+            for (Paragraph& p : b.paragraphs())
+                for (int i = 1; i + 1 < p.length(); ++i)
+                    if (p.text().at(i) == QLatin1Char(' ') && p.formatAt(i - 1).isBold() && p.formatAt(i + 1).isBold())
+                        p.setCharFormat(i, 1, bold, 0, charmask::Bold);
+    }
 
     // Paragraph geometry in points relative to the block.
     for (Block& block : textBlocks)

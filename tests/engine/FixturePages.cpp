@@ -57,10 +57,13 @@ QFont bodyFont()
 }
 
 // Draws wrapped paragraphs from `top` within the margins; returns the next y.
-int drawParagraphs(QPainter& p, const QStringList& paragraphs, int top, int left = 200, int right = Width - 200)
+int drawParagraphs(QPainter& p, const QStringList& paragraphs, int top, int left = 200, int right = Width - 200,
+                   bool bold = false)
 {
-    p.setFont(bodyFont());
-    const QFontMetrics fm(p.font());
+    QFont font = bodyFont();
+    font.setBold(bold);
+    p.setFont(font);
+    const QFontMetrics fm(font);
     int y = top;
     for (const QString& text : paragraphs) {
         const QRect box(left, y, right - left, 2000);
@@ -118,7 +121,7 @@ FixturePages::Fixture FixturePages::make(Kind kind)
         int y = drawParagraphs(p, body, 300);
         p.setPen(QColor(200, 0, 0));
         const QString red = QStringLiteral("Red ink marks the urgent items.");
-        y = drawParagraphs(p, {red}, y);
+        y = drawParagraphs(p, {red}, y, 200, Width - 200, true);
         p.setPen(Qt::black);
         body << red;
         // A picture: a gradient-filled drawing with a dark frame.

@@ -76,7 +76,7 @@ private slots:
     void events();
     void structure();
     void hyperlinks();
-    void colours();
+    void coloursAndBold();
     void suspiciousCharacters();
     void orientationAndSkew();
     void estimatedResolution();
@@ -222,7 +222,7 @@ void TestEngineRecognition::hyperlinks()
                                    QStringLiteral("mailto:survey@vorlix.org")}));
 }
 
-void TestEngineRecognition::colours()
+void TestEngineRecognition::coloursAndBold()
 {
     auto channels = [](Color c) { return std::array<int, 3>{c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF}; };
     const Paragraph* red = findParagraph(page(FixturePages::English), QStringLiteral("urgent"));
@@ -232,6 +232,17 @@ void TestEngineRecognition::colours()
     const auto rgb = channels(ink);
     QVERIFY2(rgb[0] > 150 && rgb[1] < 80 && rgb[2] < 80, qPrintable(QString::number(ink, 16)));
     QCOMPARE(red->formatAt(0).backgroundColor(), NoColor);
+    // The red line is also the only bold one.
+    for (const Block& b : page(FixturePages::English).blocks())
+        for (const Paragraph& p : b.paragraphs()) {
+            int bold = 0;
+            for (int i = 0; i < p.length(); ++i)
+                bold += p.formatAt(i).isBold();
+            if (&p == red)
+                QVERIFY2(bold * 10 >= p.length() * 7, qPrintable(p.text()));
+            else
+                QVERIFY2(bold == 0, qPrintable(p.text()));
+        }
 
     // Black on white is "automatic"; the shaded panel keeps its grey.
     const Paragraph* plain = findParagraph(page(FixturePages::English), QStringLiteral("survey team"));
