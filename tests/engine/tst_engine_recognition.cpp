@@ -9,8 +9,12 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QRandomGenerator>
 #include <QThread>
+#include <QTransform>
 #include <QtTest>
+
+#include <array>
 
 using namespace vorlix::engine;
 
@@ -74,6 +78,7 @@ private slots:
     void events();
     void structure();
     void hyperlinks();
+    void coloursAndBold();
     void suspiciousCharacters();
     void orientationAndSkew();
     void estimatedResolution();
@@ -84,6 +89,7 @@ private slots:
     void saveLoadKeepsMarks();
     void cancellation();
     void transparentBackground();
+    void upsideDownAndPhotoPages();
 
 private:
     const Page& page(FixturePages::Kind kind) const;
@@ -192,7 +198,7 @@ void TestEngineRecognition::structure()
     }
     QCOMPARE(pictures, 1);
     QVERIFY(texts >= 1);
-    QCOMPARE(paragraphs, 3); // header and two body paragraphs
+    QCOMPARE(paragraphs, 4); // header, two body paragraphs, the red line
     QCOMPARE(english.resolution(), 300);
     QVERIFY(!english.isResolutionEstimated());
     // The picture comes after the text it follows on the page.
@@ -217,6 +223,40 @@ void TestEngineRecognition::hyperlinks()
     }
     QCOMPARE(links, (QSet<QString>{QStringLiteral("https://www.vorlix.org/reports"),
                                    QStringLiteral("mailto:survey@vorlix.org")}));
+}
+
+void TestEngineRecognition::coloursAndBold()
+{
+    auto channels = [](Color c) { return std::array<int, 3>{c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF}; };
+    const Paragraph* red = findParagraph(page(FixturePages::English), QStringLiteral("urgent"));
+    QVERIFY(red);
+    const Color ink = red->formatAt(0).textColor();
+    QVERIFY(ink != NoColor);
+    const auto rgb = channels(ink);
+    QVERIFY2(rgb[0] > 150 && rgb[1] < 80 && rgb[2] < 80, qPrintable(QString::number(ink, 16)));
+    QCOMPARE(red->formatAt(0).backgroundColor(), NoColor);
+    // The red line is also the only bold one.
+    for (const Block& b : page(FixturePages::English).blocks())
+        for (const Paragraph& p : b.paragraphs()) {
+            int bold = 0;
+            for (int i = 0; i < p.length(); ++i)
+                bold += p.formatAt(i).isBold();
+            if (&p == red)
+                QVERIFY2(bold * 10 >= p.length() * 7, qPrintable(p.text()));
+            else
+                QVERIFY2(bold == 0, qPrintable(p.text()));
+        }
+
+    // Black on white is "automatic"; the shaded panel keeps its grey.
+    const Paragraph* plain = findParagraph(page(FixturePages::English), QStringLiteral("survey team"));
+    QVERIFY(plain);
+    QCOMPARE(plain->formatAt(0).textColor(), NoColor);
+    QCOMPARE(plain->formatAt(0).backgroundColor(), NoColor);
+    const Paragraph* shaded = findParagraph(page(FixturePages::Russian), QStringLiteral("архиве"));
+    QVERIFY(shaded);
+    const auto grey = channels(shaded->formatAt(0).backgroundColor());
+    for (int c : grey)
+        QVERIFY2(std::abs(c - 185) < 20, qPrintable(QString::number(shaded->formatAt(0).backgroundColor(), 16)));
 }
 
 void TestEngineRecognition::suspiciousCharacters()
@@ -449,6 +489,42 @@ void TestEngineRecognition::transparentBackground()
     QCOMPARE(doc->process(params), result::Ok);
     const QString text = doc->pages()[0].text();
     QVERIFY2(FixturePages::wordF1(line, text) >= 0.97, qPrintable(text));
+}
+
+void TestEngineRecognition::upsideDownAndPhotoPages()
+{
+    // A page fed upside down is turned; a photo, whose noise can look like
+    // turned text to the orientation detector, is not.
+    FixturePages::Fixture english = FixturePages::make(FixturePages::English);
+    QImage upsideDown = english.image.transformed(QTransform().rotate(180));
+    upsideDown.setDotsPerMeterX(11811);
+    upsideDown.setDotsPerMeterY(11811);
+    // Written without a resolution (PPM has none), like a photo from a
+    // camera, so the engine estimates one from the noise.
+    QImage photo(1500, 1500, QImage::Format_RGB32);
+    QRandomGenerator rng(11);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, rng.generate());
+    const QString upsidePath = m_dir.filePath(QStringLiteral("upside.png"));
+    const QString photoPath = m_dir.filePath(QStringLiteral("photo.ppm"));
+    QVERIFY(upsideDown.save(upsidePath, "PNG"));
+    QVERIFY(photo.convertToFormat(QImage::Format_RGB888).save(photoPath, "PPM"));
+
+    std::unique_ptr<Document> doc;
+    QCOMPARE(m_engine.createDocument(doc), result::Ok);
+    QCOMPARE(doc->addImageFile(upsidePath), result::Ok);
+    QCOMPARE(doc->addImageFile(photoPath), result::Ok);
+    ProcessingParams params;
+    params.setLanguages(QStringLiteral("English"));
+    QCOMPARE(doc->process(params), result::Ok);
+    const Page& turned = doc->pages()[0];
+    QCOMPARE(turned.quarterTurns(), 2);
+    QVERIFY2(FixturePages::wordF1(english.text, turned.text()) >= 0.97, qPrintable(turned.text()));
+    const Page& picture = doc->pages()[1];
+    QCOMPARE(picture.quarterTurns(), 0);
+    QVERIFY(std::any_of(picture.blocks().begin(), picture.blocks().end(),
+                        [](const Block& b) { return b.type() == BlockType::Picture; }));
 }
 
 QTEST_MAIN(TestEngineRecognition)
