@@ -1,0 +1,466 @@
+#include "engine/Document.h"
+
+#include "engine/EngineCore.h"
+#include "engine/ErrorInfo.h"
+#include "engine/HtmlExportParams.h"
+#include "engine/HtmlExporter.h"
+#include "engine/ImageLoader.h"
+#include "engine/PixHolder.h"
+#include "engine/RunningTitles.h"
+#include "engine/TextExportParams.h"
+#include "engine/TextExporter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace vorlix::engine {
+
+namespace {
+
+constexpr char Magic[] = "VORLIXOCRDOC";
+constexpr quint32 FormatVersion = 1;
+
+// Marks the document busy for the length of one processing, so that calls
+// made from inside its events (a window pumping its event loop) cannot pull
+// the pages away from under the workers.
+class BusyGuard
+{
+public:
+    explicit BusyGuard(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~BusyGuard() { m_flag = false; }
+
+private:
+    bool& m_flag;
+};
+
+} // namespace
+
+Document::Document(std::shared_ptr<EngineCore> core) : m_core(std::move(core)) {}
+
+Document::~Document() = default;
+
+QString Document::dataEntryName()
+{
+    return QStringLiteral("DocumentData");
+}
+
+Result Document::checkIdle() const
+{
+    if (m_busy)
+        return ErrorInfo::fail(result::InvalidArgument,
+                               QStringLiteral("The document is being processed; wait for processing to end"));
+    return result::Ok;
+}
+
+Result Document::close()
+{
+    if (Result r = checkIdle(); failed(r))
+        return r;
+    m_pages.clear();
+    return result::Ok;
+}
+
+Result Document::page(int index, Page*& out)
+{
+    if (index < 0 || index >= pageCount())
+        return ErrorInfo::fail(result::InvalidArgument,
+                               QStringLiteral("Page index %1 is out of range (the document has %2 pages)")
+                                   .arg(index).arg(pageCount()));
+    out = &m_pages[size_t(index)];
+    return result::Ok;
+}
+
+Result Document::addImageFile(const QString& path, const IntCollection* frames)
+{
+    if (Result r = checkIdle(); failed(r))
+        return r;
+    if (!m_core->isAlive())
+        return ErrorInfo::fail(result::NotInitialized, QStringLiteral("The OCR engine has been shut down"));
+    try {
+        QByteArray data;
+        std::vector<QSize> sizes;
+        if (Result r = ImageLoader::probe(path, data, sizes); failed(r))
+            return r;
+        std::vector<int> wanted;
+        if (frames && frames->count() > 0) {
+            for (int f : frames->values()) {
+                if (f < 0 || f >= int(sizes.size()))
+                    return ErrorInfo::fail(result::InvalidArgument,
+                                           QStringLiteral("Image %1 does not exist in \"%2\" (it holds %3)")
+                                               .arg(f).arg(path).arg(sizes.size()));
+                wanted.push_back(f);
+            }
+        } else {
+            for (int f = 0; f < int(sizes.size()); ++f)
+                wanted.push_back(f);
+        }
+        // Decode every frame once now: a truncated or damaged file is
+        // reported when it is added, naming the file, not halfway through a
+        // recognition.
+        std::vector<bool> checked(sizes.size(), false);
+        for (int f : wanted) {
+            if (checked[size_t(f)])
+                continue;
+            Result code = result::Ok;
+            PixHolder pix(ImageLoader::decode(data, f, path, code));
+            if (!pix)
+                return code;
+            checked[size_t(f)] = true;
+        }
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        std::vector<Page> added(wanted.size());
+        for (size_t i = 0; i < wanted.size(); ++i)
+            added[i].setSource(absolute, wanted[i], data, sizes[size_t(wanted[i])]);
+        m_pages.insert(m_pages.end(), std::make_move_iterator(added.begin()),
+                       std::make_move_iterator(added.end()));
+    } catch (const std::bad_alloc&) {
+        return ErrorInfo::fail(result::OutOfMemory, QStringLiteral("Not enough memory to add \"%1\"").arg(path));
+    }
+    return result::Ok;
+}
+
+Result Document::process(const ProcessingParams& params, DocumentEvents* events)
+{
+    if (Result r = checkIdle(); failed(r))
+        return r;
+    if (!m_core->isAlive())
+        return ErrorInfo::fail(result::NotInitialized, QStringLiteral("The OCR engine has been shut down"));
+    if (m_pages.empty())
+        return ErrorInfo::fail(result::NoDocument, QStringLiteral("The document has no pages to process"));
+    if (params.suspiciousThreshold() < 0 || params.suspiciousThreshold() > 100)
+        return ErrorInfo::fail(result::InvalidArgument,
+                               QStringLiteral("Suspicious-character threshold %1 is outside 0-100")
+                                   .arg(params.suspiciousThreshold()));
+    if (params.jobs() < 0)
+        return ErrorInfo::fail(result::InvalidArgument, QStringLiteral("Job count %1 is negative").arg(params.jobs()));
+    if (params.defaultResolution() != 0
+        && (params.defaultResolution() < 70 || params.defaultResolution() > 2400))
+        return ErrorInfo::fail(result::InvalidArgument,
+                               QStringLiteral("Default resolution %1 dpi is outside 70-2400").arg(params.defaultResolution()));
+    QString codes;
+    if (Result r = m_core->catalog().resolve(params.languages(), codes); failed(r))
+        return r;
+    BusyGuard busy(m_busy);
+    try {
+        return processPages(params, codes, events);
+    } catch (const std::bad_alloc&) {
+        return ErrorInfo::fail(result::OutOfMemory, QStringLiteral("Not enough memory to process the document"));
+    }
+}
+
+Result Document::processPages(const ProcessingParams& params, const QString& codes, DocumentEvents* events)
+{
+    struct Input
+    {
+        QByteArray data;
+        int frame;
+        QString path;
+    };
+    struct Event
+    {
+        int index;
+        bool done;
+        QString warning;
+    };
+    struct Shared
+    {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::deque<Event> events;
+        std::vector<PageResult> results;
+        std::unique_ptr<std::atomic<int>[]> progress;
+        std::atomic<int> next{0};
+        std::atomic<bool> cancel{false};
+        Result error = result::Ok;
+        QString errorText;
+        int running = 0;
+
+        void fail(Result code, const QString& text)
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (error == result::Ok) {
+                error = code;
+                errorText = text;
+            }
+            cancel = true;
+        }
+    };
+
+    const int n = pageCount();
+    std::vector<Input> inputs;
+    inputs.reserve(size_t(n));
+    for (const Page& p : m_pages)
+        inputs.push_back({p.imageData(), p.frame(), p.sourcePath()});
+
+    Shared shared;
+    shared.results.resize(size_t(n));
+    shared.progress.reset(new std::atomic<int>[size_t(n)]);
+    for (int i = 0; i < n; ++i)
+        shared.progress[size_t(i)] = 0;
+
+    int jobs = params.jobs() > 0 ? params.jobs() : int(std::max(1u, std::thread::hardware_concurrency()));
+    jobs = std::min(jobs, n);
+
+    const std::shared_ptr<EngineCore> core = m_core;
+    auto worker = [&shared, &inputs, &params, core, codes, n] {
+        try {
+            Result code = result::Ok;
+            std::unique_ptr<PageRecognizer> recognizer = core->acquire(codes, code);
+            if (!recognizer) {
+                shared.fail(code, ErrorInfo::lastText());
+            } else {
+                bool healthy = true;
+                for (;;) {
+                    const int i = shared.next++;
+                    if (i >= n || shared.cancel)
+                        break;
+                    PageResult page;
+                    const Input& in = inputs[size_t(i)];
+                    const Result rc = recognizer->recognize(in.data, in.frame, in.path, params, shared.cancel,
+                                                            shared.progress[size_t(i)], page);
+                    if (failed(rc)) {
+                        if (rc != result::Cancelled) {
+                            shared.fail(rc, ErrorInfo::lastText());
+                            healthy = rc == result::NotAnImage;
+                        }
+                        break;
+                    }
+                    std::lock_guard<std::mutex> lock(shared.mutex);
+                    for (const QString& w : page.warnings)
+                        shared.events.push_back({i, false, w});
+                    shared.events.push_back({i, true, QString()});
+                    shared.results[size_t(i)] = std::move(page);
+                    shared.wake.notify_all();
+                }
+                if (healthy)
+                    core->release(std::move(recognizer));
+            }
+        } catch (const std::bad_alloc&) {
+            shared.fail(result::OutOfMemory, QStringLiteral("Not enough memory to recognise a page"));
+        } catch (const std::exception& e) {
+            shared.fail(result::RecognitionFailed, QStringLiteral("Recognition failed: %1").arg(e.what()));
+        } catch (...) {
+            shared.fail(result::RecognitionFailed, QStringLiteral("Recognition failed"));
+        }
+        std::lock_guard<std::mutex> lock(shared.mutex);
+        --shared.running;
+        shared.wake.notify_all();
+    };
+
+    std::vector<std::thread> threads;
+    for (int j = 0; j < jobs; ++j) {
+        try {
+            {
+                std::lock_guard<std::mutex> lock(shared.mutex);
+                ++shared.running;
+            }
+            threads.emplace_back(worker);
+        } catch (const std::system_error&) {
+            std::lock_guard<std::mutex> lock(shared.mutex);
+            --shared.running;
+            break;
+        }
+    }
+    if (threads.empty())
+        return ErrorInfo::fail(result::OutOfMemory, QStringLiteral("Cannot start a recognition thread"));
+
+    // The calling thread only relays: events, progress and cancel requests.
+    using Clock = std::chrono::steady_clock;
+    int lastPercent = -1;
+    Clock::time_point lastReport = Clock::now() - std::chrono::seconds(1);
+    bool userCancelled = false;
+    for (;;) {
+        std::deque<Event> batch;
+        bool finished = false;
+        {
+            std::unique_lock<std::mutex> lock(shared.mutex);
+            shared.wake.wait_for(lock, std::chrono::milliseconds(100),
+                                 [&] { return !shared.events.empty() || shared.running == 0; });
+            batch.swap(shared.events);
+            finished = shared.running == 0;
+        }
+        if (events) {
+            for (const Event& e : batch) {
+                bool cancel = false;
+                if (e.done) {
+                    events->onPageProcessed(e.index);
+                } else {
+                    events->onWarning(e.index, e.warning, cancel);
+                }
+                if (cancel && !userCancelled) {
+                    userCancelled = true;
+                    shared.cancel = true;
+                }
+            }
+            int sum = 0;
+            for (int i = 0; i < n; ++i)
+                sum += shared.progress[size_t(i)].load();
+            const int percent = std::max(lastPercent, std::min(99, sum / n));
+            const auto now = Clock::now();
+            if (percent > lastPercent || now - lastReport >= std::chrono::milliseconds(200)) {
+                bool cancel = false;
+                events->onProgress(percent, cancel);
+                lastPercent = percent;
+                lastReport = now;
+                if (cancel && !userCancelled) {
+                    userCancelled = true;
+                    shared.cancel = true;
+                }
+            }
+        }
+        if (finished)
+            break;
+    }
+    for (std::thread& t : threads)
+        t.join();
+
+    if (shared.error != result::Ok)
+        return ErrorInfo::fail(shared.error, shared.errorText);
+    if (userCancelled || shared.cancel)
+        return ErrorInfo::fail(result::Cancelled, QStringLiteral("Processing was cancelled"));
+
+    for (int i = 0; i < n; ++i) {
+        PageResult& r = shared.results[size_t(i)];
+        m_pages[size_t(i)].setRecognized(r.size, r.resolution, r.resolutionEstimated, r.quarterTurns,
+                                         r.skewAngle, std::move(r.blocks));
+    }
+    if (params.detectRunningTitles())
+        RunningTitles::mark(m_pages);
+    if (events) {
+        bool ignored = false;
+        events->onProgress(100, ignored);
+    }
+    return result::Ok;
+}
+
+Result Document::exportToFile(const QString& path, int formatCode, const ExportParams& params) const
+{
+    IntCollection all;
+    for (int i = 0; i < pageCount(); ++i)
+        all.add(i);
+    if (m_pages.empty())
+        return ErrorInfo::fail(result::NoDocument, QStringLiteral("The document has no pages to export"));
+    return exportPages(path, formatCode, params, all);
+}
+
+Result Document::exportPages(const QString& path, int formatCode, const ExportParams& params,
+                             const IntCollection& pages) const
+{
+    if (Result r = checkIdle(); failed(r))
+        return r;
+    ExportKind expected;
+    switch (formatCode) {
+    case format::Html: expected = ExportKind::Html; break;
+    case format::Text: expected = ExportKind::Text; break;
+    case format::Rtf:
+    case format::Docx:
+    case format::Odt:
+    case format::Pdf:
+        return ErrorInfo::fail(result::UnsupportedFormat,
+                               QStringLiteral("Export format %1 is not supported by this engine version (file \"%2\")")
+                                   .arg(formatCode).arg(path));
+    default:
+        return ErrorInfo::fail(result::UnsupportedFormat,
+                               QStringLiteral("Unknown export format %1 (file \"%2\")").arg(formatCode).arg(path));
+    }
+    if (params.kind() != expected)
+        return ErrorInfo::fail(result::InvalidArgument,
+                               QStringLiteral("The export parameters do not fit export format %1").arg(formatCode));
+    if (path.isEmpty())
+        return ErrorInfo::fail(result::InvalidArgument, QStringLiteral("No export file name given"));
+    if (pages.count() == 0)
+        return ErrorInfo::fail(result::InvalidArgument, QStringLiteral("No pages chosen for export to \"%1\"").arg(path));
+    std::vector<const Page*> chosen;
+    for (int i : pages.values()) {
+        if (i < 0 || i >= pageCount())
+            return ErrorInfo::fail(result::InvalidArgument,
+                                   QStringLiteral("Page index %1 is out of range (the document has %2 pages)")
+                                       .arg(i).arg(pageCount()));
+        chosen.push_back(&m_pages[size_t(i)]);
+    }
+    try {
+        if (expected == ExportKind::Html)
+            return HtmlExporter::write(chosen, static_cast<const HtmlExportParams&>(params), path);
+        return TextExporter::write(chosen, static_cast<const TextExportParams&>(params), path);
+    } catch (const std::bad_alloc&) {
+        return ErrorInfo::fail(result::OutOfMemory, QStringLiteral("Not enough memory to export \"%1\"").arg(path));
+    }
+}
+
+Result Document::saveToFolder(const QString& folder) const
+{
+    if (Result r = checkIdle(); failed(r))
+        return r;
+    if (folder.isEmpty())
+        return ErrorInfo::fail(result::InvalidArgument, QStringLiteral("No folder given to save the document in"));
+    if (!QDir().mkpath(folder))
+        return ErrorInfo::fail(result::WriteFailed, QStringLiteral("Cannot create folder \"%1\"").arg(folder));
+    const QString path = QDir(folder).filePath(dataEntryName());
+    try {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return ErrorInfo::fail(result::WriteFailed,
+                                   QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
+        QDataStream out(&file);
+        out.setVersion(QDataStream::Qt_5_15);
+        out.writeRawData(Magic, int(sizeof(Magic) - 1));
+        out << FormatVersion << quint32(m_pages.size());
+        for (const Page& p : m_pages)
+            out << p;
+        if (out.status() != QDataStream::Ok || !file.commit())
+            return ErrorInfo::fail(result::WriteFailed,
+                                   QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
+    } catch (const std::bad_alloc&) {
+        return ErrorInfo::fail(result::OutOfMemory, QStringLiteral("Not enough memory to save \"%1\"").arg(path));
+    }
+    return result::Ok;
+}
+
+Result Document::loadFromFolder(const QString& folder)
+{
+    if (Result r = checkIdle(); failed(r))
+        return r;
+    const QString path = QDir(folder).filePath(dataEntryName());
+    if (folder.isEmpty() || !QFileInfo(path).isFile())
+        return ErrorInfo::fail(result::FileNotFound, QStringLiteral("No saved document in \"%1\"").arg(folder));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ErrorInfo::fail(result::FileUnreadable,
+                               QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString()));
+    try {
+        QDataStream in(&file);
+        in.setVersion(QDataStream::Qt_5_15);
+        QByteArray magic(int(sizeof(Magic) - 1), '\0');
+        quint32 version = 0, count = 0;
+        if (in.readRawData(magic.data(), magic.size()) != magic.size() || magic != QByteArray(Magic))
+            return ErrorInfo::fail(result::CorruptData, QStringLiteral("\"%1\" is not a saved document").arg(path));
+        in >> version >> count;
+        if (version != FormatVersion)
+            return ErrorInfo::fail(result::CorruptData,
+                                   QStringLiteral("\"%1\" was saved in an unknown format version %2").arg(path).arg(version));
+        if (in.status() != QDataStream::Ok || count > 100000)
+            return ErrorInfo::fail(result::CorruptData, QStringLiteral("\"%1\" is damaged").arg(path));
+        std::vector<Page> pages;
+        for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+            pages.emplace_back();
+            in >> pages.back();
+        }
+        if (in.status() != QDataStream::Ok || !in.atEnd())
+            return ErrorInfo::fail(result::CorruptData, QStringLiteral("\"%1\" is damaged").arg(path));
+        m_pages = std::move(pages);
+    } catch (const std::bad_alloc&) {
+        return ErrorInfo::fail(result::CorruptData,
+                               QStringLiteral("\"%1\" is damaged (it asks for more memory than there is)").arg(path));
+    }
+    return result::Ok;
+}
+
+} // namespace vorlix::engine

@@ -1,0 +1,301 @@
+#include "FRService.h"
+
+#include "ImagesContainer.h"
+#include "Log.h"
+
+#include "engine/Engine.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+
+using namespace vorlix::engine;
+
+void FRService::ProgressCallback::onProgress(int percentage, bool &cancel)
+{
+    m_service->onProgress(percentage);
+    cancel = false;
+}
+
+void FRService::ProgressCallback::onWarning(int index, const QString &text, bool &cancel)
+{
+    Q_UNUSED(index)
+    Q_UNUSED(text)
+    cancel = false;
+}
+
+void FRService::ProgressCallback::onPageProcessed(int index)
+{
+    Q_UNUSED(index)
+}
+
+FRService::FRService(QObject *parent)
+    : FRExportSettings(parent)
+{
+    m_languageCategories = {
+        {0, tr("Core languages")},
+        {1, tr("Additional languages")},
+        {2, tr("Constructed languages")},
+        {3, tr("Formal languages")},
+        {4, tr("Data types")},
+    };
+    m_exportFormats = {
+        {QStringLiteral("application/rtf"), format::Rtf},
+        {QStringLiteral("text/html"), format::Html},
+        {QStringLiteral("application/pdf"), format::Pdf},
+        {QStringLiteral("text/plain"), format::Text},
+        {QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document"), format::Docx},
+        {QStringLiteral("application/vnd.oasis.opendocument.text"), format::Odt},
+    };
+}
+
+FRService::~FRService() = default;
+
+QStringList FRService::exportMimeTypes() const
+{
+    QStringList types;
+    for (const auto &entry : m_exportFormats)
+        types << entry.first;
+    return types;
+}
+
+// --- Page map ---------------------------------------------------------------
+
+void FRService::insertEmptyPages(size_t countPages, size_t beforeIndex)
+{
+    VLOG(debug) << "void FRService::insertEmptyPages(size_t, size_t)" << " " << "count:" << " " << countPages
+                << "before index: " << beforeIndex;
+    if (beforeIndex > m_pagePreviewIds.size()) {
+        qCritical() << "void FRService::insertEmptyPages(size_t, size_t)" << "Index out of range:" << beforeIndex
+                    << "map size:" << m_pagePreviewIds.size();
+        return;
+    }
+    m_pagePreviewIds.insert(m_pagePreviewIds.begin() + std::ptrdiff_t(beforeIndex), countPages, -1);
+}
+
+void FRService::deletePage(size_t pageIndex)
+{
+    if (pageIndex == 0 && m_pagePreviewIds.size() <= 1) {
+        clearPages();
+        return;
+    }
+    if (pageIndex >= m_pagePreviewIds.size()) {
+        qCritical() << "void FRService::deletePage(size_t)" << "Index out of range:" << pageIndex
+                    << "map size:" << m_pagePreviewIds.size();
+        return;
+    }
+    m_pagePreviewIds.erase(m_pagePreviewIds.begin() + std::ptrdiff_t(pageIndex));
+}
+
+void FRService::movePage(size_t pageIndexFrom, size_t pageIndexTo)
+{
+    if (pageIndexFrom >= m_pagePreviewIds.size() || pageIndexTo >= m_pagePreviewIds.size()) {
+        qCritical() << "void FRService::movePage(size_t, size_t)" << "Index out of range:" << pageIndexFrom
+                    << pageIndexTo << "map size:" << m_pagePreviewIds.size();
+        return;
+    }
+    std::swap(m_pagePreviewIds[pageIndexFrom], m_pagePreviewIds[pageIndexTo]);
+}
+
+void FRService::clearPages()
+{
+    try {
+        closeDocument();
+    } catch (const EngineFailure &) {
+        return;
+    }
+    clearDirectory(m_previewDir.path());
+    m_pagePreviewIds.clear();
+}
+
+// --- Recognition --------------------------------------------------------------
+
+int FRService::recognizeDocument(const ImagesContainer &imagesData, const QStringList &languagesList)
+{
+    try {
+        ensureDocument();
+        checkResult(m_document->close());
+
+        ProgressCallback callback(this);
+
+        QStringList pageFiles;
+        for (int i = 0; i < imagesData.size(); ++i)
+            pageFiles << imagesData.getTempFilepath(i);
+        addPagesToDocument(pageFiles);
+
+        const ProcessingParams params = createProcessingParams(languagesList);
+        checkResult(m_document->process(params, &callback));
+
+        saveDocumentCopy();
+        applyDocumentMarks();
+        createPreview(true);
+        return 0;
+    } catch (const EngineFailure &failure) {
+        return failure.code;
+    }
+}
+
+void FRService::onProgress(int percentage)
+{
+    emit progressChanged(percentage);
+    QCoreApplication::processEvents();
+}
+
+void FRService::addPagesToDocument(const QStringList &pageFiles)
+{
+    // Consecutive pages stored in one file become one call with one frame
+    // entry per page.
+    IntCollection pages;
+    checkResult(m_engine->createIntCollection(pages));
+    QString currentPath;
+    for (const QString &path : pageFiles) {
+        if (path != currentPath) {
+            addFilePagesToDocument(currentPath, pages);
+            currentPath = path;
+            pages.clear();
+        }
+        pages.add(0);
+    }
+    addFilePagesToDocument(currentPath, pages);
+}
+
+void FRService::addFilePagesToDocument(const QString &path, const IntCollection &pages)
+{
+    if (path.isEmpty() || pages.count() == 0)
+        return;
+    checkResult(m_document->addImageFile(path, &pages));
+    VLOG(info) << "[FRService::addFilePagesToDocument] " << path;
+}
+
+ProcessingParams FRService::createProcessingParams(const QStringList &languagesList)
+{
+    ProcessingParams params;
+    checkResult(m_engine->createProcessingParams(params));
+    params.setLanguages(languagesList.join(QLatin1Char(',')));
+    params.setDetectOrientation(true);
+    params.setCorrectSkew(true);
+    params.setDetectPictures(true);
+    params.setFindHyperlinks(true);
+    params.setDetectRunningTitles(true);
+    return params;
+}
+
+// --- Settings, export and preview -------------------------------------------
+
+void FRService::onExportSettingsChanged()
+{
+    // Only a document with pages has a preview to follow the settings.
+    if (!m_engine || !m_document || m_document->pageCount() == 0)
+        return;
+    try {
+        createPreview(false);
+    } catch (const EngineFailure &) {
+    }
+}
+
+void FRService::slot_setupFRSevice(QJsonObject settings)
+{
+    auto flag = [&settings](const char *key, bool fallback) {
+        const QJsonValue value = settings.value(QLatin1String(key));
+        return value.isBool() ? value.toBool() : fallback;
+    };
+    setKeepLines(flag("m_keepLines", false));
+    setWriteLinks(flag("m_writeLinks", true));
+    setWriteRunningTitles(flag("m_writeRunningTitles", true));
+    setKeepTextAndBackgroundColor(flag("m_keepTextAndBackgroundColor", true));
+    setHighlightErrors(flag("m_highlightErrors", false));
+    setPdfEncryptionRequested(flag("m_pdfEncryptionRequested", false));
+}
+
+int FRService::exportFile(QString fileName, QString qtMimeType)
+{
+    const auto format = m_exportFormats.find(qtMimeType);
+    if (format == m_exportFormats.end()) {
+        QMessageBox::critical(nullptr, FRService::tr("Content Engine Error"),
+                              tr("Cannot export to file %1 with MIME type %2").arg(fileName, qtMimeType),
+                              QMessageBox::Ok);
+        return 1;
+    }
+    if (!m_document || m_document->pageCount() == 0) {
+        QMessageBox::critical(nullptr, FRService::tr("Content Engine Error"),
+                              tr("There is no recognised document to export."), QMessageBox::Ok);
+        return int(result::NoDocument);
+    }
+    try {
+        const std::unique_ptr<ExportParams> params = makeExportParams(format->second);
+        // Building PDF parameters re-marks the document; a failure there has
+        // been shown already and took the document with it.
+        if (!params || !m_document)
+            return int(result::NoDocument);
+        checkResult(m_document->exportToFile(fileName, format->second, *params));
+        return 0;
+    } catch (const EngineFailure &failure) {
+        return failure.code;
+    }
+}
+
+void FRService::createPreview(bool resetPageMap)
+{
+    const int pageCount = m_document->pageCount();
+    IntCollection pages;
+    checkResult(m_engine->createIntCollection(pages));
+    clearDirectory(m_previewDir.path());
+    const std::unique_ptr<ExportParams> params = makeExportParams(format::Html);
+    if (!params || !m_document)
+        return;
+    if (resetPageMap)
+        m_pagePreviewIds.clear();
+    const QDir previewDir(m_previewDir.path());
+    for (int i = 0; i < pageCount; ++i) {
+        previewDir.mkpath(QString::number(i));
+        const QString path = m_previewDir.filePath(QStringLiteral("%1/index.html").arg(i));
+        pages.clear();
+        pages.add(i);
+        checkResult(m_document->exportPages(path, format::Html, *params, pages));
+        if (resetPageMap)
+            m_pagePreviewIds.push_back(i);
+    }
+    emit previewCreated();
+}
+
+QString FRService::previewPageUrl(size_t pageIndex) const
+{
+    if (pageIndex < m_pagePreviewIds.size() && m_pagePreviewIds[pageIndex] >= 0) {
+        const QString relative = QStringLiteral("%1/index.html").arg(m_pagePreviewIds[pageIndex]);
+        const QFileInfo file(QDir(m_previewDir.path()).filePath(relative));
+        if (!m_previewDir.path().isEmpty() && file.isFile())
+            return QStringLiteral("file://") + file.absoluteFilePath();
+    }
+    return QStringLiteral("about:blank");
+}
+
+// --- Languages ----------------------------------------------------------------
+
+std::map<QString, QStringList> FRService::languagesByCategory()
+{
+    try {
+        ensureDocument();
+        std::vector<Language> languages;
+        checkResult(m_engine->predefinedLanguages(languages));
+        std::vector<std::pair<QString, int>> named;
+        named.reserve(languages.size());
+        for (const Language &language : languages)
+            named.emplace_back(language.name, language.category);
+        return groupLanguages(named);
+    } catch (const EngineFailure &) {
+        return {};
+    }
+}
+
+std::map<QString, QStringList> FRService::groupLanguages(const std::vector<std::pair<QString, int>> &languages)
+{
+    std::map<QString, QStringList> byTitle;
+    for (const auto &[name, category] : languages) {
+        // A category this version does not know is listed under an empty title.
+        const QString title = m_languageCategories[category];
+        byTitle[title].append(name);
+    }
+    return byTitle;
+}

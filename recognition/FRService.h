@@ -1,0 +1,86 @@
+#pragma once
+
+#include "FRExportSettings.h"
+
+#include "engine/DocumentEvents.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <map>
+#include <utility>
+#include <vector>
+
+class ImagesContainer;
+
+namespace vorlix::engine {
+class IntCollection;
+class ProcessingParams;
+}
+
+// The recognition service the main window talks to: recognises the page
+// list, keeps a map from display positions to per-page HTML previews,
+// exports the recognised document and lists the engine's languages.
+class FRService : public FRExportSettings
+{
+    Q_OBJECT
+
+public:
+    // Events sink of one recognition, living on the stack of
+    // recognizeDocument(): forwards progress and never asks to cancel.
+    class ProgressCallback : public vorlix::engine::DocumentEvents
+    {
+    public:
+        explicit ProgressCallback(FRService *service) : m_service(service) {}
+        void onProgress(int percentage, bool &cancel) override;
+        void onWarning(int index, const QString &text, bool &cancel) override;
+        void onPageProcessed(int index) override;
+
+    private:
+        FRService *m_service;
+    };
+
+    explicit FRService(QObject *parent = nullptr);
+    ~FRService() override;
+
+    QStringList exportMimeTypes() const;
+    QString previewPageUrl(size_t pageIndex) const;
+    std::map<QString, QStringList> languagesByCategory();
+
+    const std::vector<qint32> &pagePreviewIds() const { return m_pagePreviewIds; }
+    QString previewPath() const { return m_previewDir.path(); }
+
+public slots:
+    int recognizeDocument(const ImagesContainer &imagesData, const QStringList &languagesList);
+    int exportFile(QString fileName, QString qtMimeType);
+    void onProgress(int percentage);
+
+    void insertEmptyPages(size_t countPages, size_t beforeIndex);
+    void deletePage(size_t pageIndex);
+    void movePage(size_t pageIndexFrom, size_t pageIndexTo);
+    void clearPages();
+
+    void slot_setupFRSevice(QJsonObject settings);
+
+signals:
+    void progressChanged(int percentage);
+    void previewCreated();
+
+protected:
+    void onExportSettingsChanged() override;
+
+    void createPreview(bool resetPageMap);
+    void addPagesToDocument(const QStringList &pageFiles);
+    virtual void addFilePagesToDocument(const QString &path, const vorlix::engine::IntCollection &pages);
+    vorlix::engine::ProcessingParams createProcessingParams(const QStringList &languagesList);
+    // Groups engine languages (name, category number) under category titles.
+    std::map<QString, QStringList> groupLanguages(const std::vector<std::pair<QString, int>> &languages);
+
+    QTemporaryDir m_previewDir;
+    std::vector<qint32> m_pagePreviewIds;
+    std::map<int, QString> m_languageCategories;
+    std::map<QString, int> m_exportFormats;
+};

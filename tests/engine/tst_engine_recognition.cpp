@@ -1,0 +1,410 @@
+// Recognition of pages drawn at 300 dpi: text, structure, quality features,
+// events, exports and saved copies. The fixture set is recognised once.
+#include "FixturePages.h"
+
+#include "engine/Engine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+using namespace vorlix::engine;
+
+namespace {
+
+class Recorder : public DocumentEvents
+{
+public:
+    void onProgress(int percentage, bool& cancel) override
+    {
+        progress.push_back(percentage);
+        threads.insert(QThread::currentThread());
+        cancel = cancelAtFirst;
+    }
+    void onWarning(int index, const QString& text, bool&) override
+    {
+        warnings << QStringLiteral("%1: %2").arg(index).arg(text);
+        threads.insert(QThread::currentThread());
+    }
+    void onPageProcessed(int index) override
+    {
+        processed.push_back(index);
+        threads.insert(QThread::currentThread());
+    }
+
+    bool cancelAtFirst = false;
+    std::vector<int> progress;
+    std::vector<int> processed;
+    QStringList warnings;
+    QSet<QThread*> threads;
+};
+
+const Paragraph* findParagraph(const Page& page, const QString& needle)
+{
+    for (const Block& b : page.blocks())
+        for (const Paragraph& p : b.paragraphs())
+            if (p.text().contains(needle, Qt::CaseInsensitive))
+                return &p;
+    return nullptr;
+}
+
+} // namespace
+
+class TestEngineRecognition : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void text_data();
+    void text();
+    void events();
+    void structure();
+    void hyperlinks();
+    void suspiciousCharacters();
+    void orientationAndSkew();
+    void estimatedResolution();
+    void runningTitles();
+    void htmlExport_data();
+    void htmlExport();
+    void textExport();
+    void saveLoadKeepsMarks();
+    void cancellation();
+
+private:
+    const Page& page(FixturePages::Kind kind) const;
+
+    QTemporaryDir m_dir;
+    Engine m_engine;
+    std::unique_ptr<Document> m_doc;
+    std::vector<FixturePages::Fixture> m_fixtures;
+    QStringList m_paths;
+    Recorder m_events;
+    Result m_processResult = result::Ok;
+};
+
+const Page& TestEngineRecognition::page(FixturePages::Kind kind) const
+{
+    for (size_t i = 0; i < m_fixtures.size(); ++i)
+        if (m_fixtures[i].kind == kind)
+            return m_doc->pages()[i];
+    qFatal("no such fixture");
+}
+
+void TestEngineRecognition::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QCOMPARE(m_engine.initialize(), result::Ok);
+    m_fixtures = FixturePages::all();
+    // The last page once more, with its resolution left out of the file.
+    FixturePages::Fixture noDpi = FixturePages::make(FixturePages::Skewed);
+    noDpi.name = QStringLiteral("nodpi");
+    m_fixtures.push_back(noDpi);
+    m_paths = FixturePages::write(m_fixtures, m_dir.path());
+    {
+        // Qt always writes a resolution; rewrite the file through Leptonica-
+        // neutral PPM, which has none.
+        QImage img(m_paths.last());
+        const QString ppm = m_dir.filePath(QStringLiteral("nodpi.ppm"));
+        QVERIFY(img.convertToFormat(QImage::Format_RGB888).save(ppm, "PPM"));
+        m_paths.last() = ppm;
+    }
+    QCOMPARE(m_engine.createDocument(m_doc), result::Ok);
+    for (const QString& p : m_paths)
+        QCOMPARE(m_doc->addImageFile(p), result::Ok);
+    ProcessingParams params;
+    params.setLanguages(QStringLiteral("Russian,English"));
+    QElapsedTimer timer;
+    timer.start();
+    m_processResult = m_doc->process(params, &m_events);
+    qInfo("recognised %d pages in %lld ms", m_doc->pageCount(), timer.elapsed());
+    QCOMPARE(m_processResult, result::Ok);
+}
+
+void TestEngineRecognition::text_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<double>("minimum");
+    for (int i = 0; i < int(m_fixtures.size()); ++i)
+        QTest::newRow(qPrintable(m_fixtures[size_t(i)].name)) << i
+                                                             << (m_fixtures[size_t(i)].kind == FixturePages::Smudged ? 0.85 : 0.97);
+}
+
+void TestEngineRecognition::text()
+{
+    QFETCH(int, index);
+    QFETCH(double, minimum);
+    const QString recognised = m_doc->pages()[size_t(index)].text();
+    const double f1 = FixturePages::wordF1(m_fixtures[size_t(index)].text, recognised);
+    QVERIFY2(f1 >= minimum, qPrintable(QStringLiteral("F1 %1 for:\n%2").arg(f1).arg(recognised)));
+}
+
+void TestEngineRecognition::events()
+{
+    const auto& p = m_events.progress;
+    QVERIFY(!p.empty());
+    QVERIFY(std::is_sorted(p.begin(), p.end()));
+    QCOMPARE(p.back(), 100);
+    QVERIFY(p.front() >= 0);
+    QCOMPARE(m_events.threads, QSet<QThread*>{QThread::currentThread()});
+    std::vector<int> processed = m_events.processed;
+    std::sort(processed.begin(), processed.end());
+    std::vector<int> all(m_fixtures.size());
+    std::iota(all.begin(), all.end(), 0);
+    QCOMPARE(processed, all);
+    // The turned page is reported.
+    const int rotated = int(std::find_if(m_fixtures.begin(), m_fixtures.end(),
+                                         [](const auto& f) { return f.kind == FixturePages::Rotated; })
+                            - m_fixtures.begin());
+    QVERIFY2(m_events.warnings.filter(QStringLiteral("%1: ").arg(rotated)).size() == 1,
+             qPrintable(m_events.warnings.join('\n')));
+}
+
+void TestEngineRecognition::structure()
+{
+    const Page& english = page(FixturePages::English);
+    int pictures = 0, texts = 0, paragraphs = 0;
+    for (const Block& b : english.blocks()) {
+        if (b.type() == BlockType::Picture) {
+            ++pictures;
+            QImage img;
+            QVERIFY(img.loadFromData(b.picturePng(), "PNG"));
+            QVERIFY(std::abs(img.width() - 700) < 40);
+            QVERIFY(std::abs(img.height() - 500) < 40);
+        } else if (b.type() == BlockType::Text) {
+            ++texts;
+            paragraphs += b.paragraphCount();
+        }
+    }
+    QCOMPARE(pictures, 1);
+    QVERIFY(texts >= 1);
+    QCOMPARE(paragraphs, 3); // header and two body paragraphs
+    QCOMPARE(english.resolution(), 300);
+    QVERIFY(!english.isResolutionEstimated());
+    // The picture comes after the text it follows on the page.
+    QCOMPARE(english.blocks().back().type(), BlockType::Picture);
+    for (const FixturePages::Fixture& f : m_fixtures)
+        if (f.kind != FixturePages::English)
+            for (const Block& b : page(f.kind).blocks())
+                QVERIFY2(b.type() != BlockType::Picture, qPrintable(f.name));
+}
+
+void TestEngineRecognition::hyperlinks()
+{
+    const Paragraph* p = findParagraph(page(FixturePages::English), QStringLiteral("reports are published"));
+    QVERIFY(p);
+    QSet<QString> links;
+    for (int i = 0; i < p->length(); ++i) {
+        std::optional<Hyperlink> link;
+        const Result r = p->hyperlink(i, link);
+        QVERIFY(r == result::Ok || r == result::OkFalse);
+        if (link)
+            links.insert(link->address());
+    }
+    QCOMPARE(links, (QSet<QString>{QStringLiteral("https://www.vorlix.org/reports"),
+                                   QStringLiteral("mailto:survey@vorlix.org")}));
+}
+
+void TestEngineRecognition::suspiciousCharacters()
+{
+    const Paragraph* p = findParagraph(page(FixturePages::Smudged), QStringLiteral("boats"));
+    QVERIFY(p);
+    // Locate the smudged word by its neighbours, which are printed clean.
+    const QString text = p->text();
+    const int from = text.indexOf(QStringLiteral("the "), text.indexOf(QStringLiteral("returned"))) + 4;
+    const int to = text.indexOf(QStringLiteral(" before"));
+    QVERIFY2(from > 4 && to > from, qPrintable(text));
+    int inside = 0, outside = 0;
+    for (int i = 0; i < p->length(); ++i) {
+        CharFormat f;
+        QCOMPARE(p->charFormat(i, f), result::Ok);
+        if (f.isSuspicious())
+            (i >= from && i < to ? inside : outside)++;
+    }
+    QVERIFY2(inside > 0, qPrintable(text));
+    QVERIFY2(outside <= 2, qPrintable(QStringLiteral("%1 clean characters flagged in: %2").arg(outside).arg(text)));
+    // Clean pages carry next to no flags.
+    int flagged = 0, total = 0;
+    for (const Block& b : page(FixturePages::English).blocks())
+        for (const Paragraph& para : b.paragraphs())
+            for (int i = 0; i < para.length(); ++i, ++total)
+                flagged += para.formatAt(i).isSuspicious();
+    QVERIFY2(flagged * 50 <= total, qPrintable(QStringLiteral("%1 of %2").arg(flagged).arg(total)));
+}
+
+void TestEngineRecognition::orientationAndSkew()
+{
+    const Page& rotated = page(FixturePages::Rotated);
+    QCOMPARE(rotated.quarterTurns(), 3);
+    QVERIFY(rotated.size().width() > rotated.size().height());
+    const Page& skewed = page(FixturePages::Skewed);
+    QCOMPARE(skewed.quarterTurns(), 0);
+    QVERIFY2(std::abs(std::abs(skewed.skewAngle()) - 2.0) < 0.3, qPrintable(QString::number(skewed.skewAngle())));
+    // Straightened lines are level: their boxes are about one line high.
+    const Paragraph* p = findParagraph(skewed, QStringLiteral("measurement"));
+    QVERIFY(p);
+    for (const TextLine& l : p->lines())
+        QVERIFY2(l.rect.height() < 90, qPrintable(QString::number(l.rect.height())));
+}
+
+void TestEngineRecognition::estimatedResolution()
+{
+    const Page& p = m_doc->pages().back();
+    QVERIFY(p.isResolutionEstimated());
+    QCOMPARE(p.resolution(), 300);
+}
+
+void TestEngineRecognition::runningTitles()
+{
+    for (const FixturePages::Fixture& f : m_fixtures) {
+        const Paragraph* header = findParagraph(page(f.kind), QStringLiteral("FIELD NOTES"));
+        QVERIFY2(header, qPrintable(f.name));
+        QVERIFY2(header->isRunningTitle(), qPrintable(f.name));
+        for (const Block& b : page(f.kind).blocks())
+            for (const Paragraph& p : b.paragraphs())
+                if (&p != header)
+                    QVERIFY2(!p.isRunningTitle(), qPrintable(p.text()));
+    }
+}
+
+void TestEngineRecognition::htmlExport_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<bool>("titles");
+    QTest::addColumn<bool>("pictures");
+    QTest::newRow("paragraphs") << 0 << true << true;
+    QTest::newRow("fonts, no titles") << 1 << false << true;
+    QTest::newRow("flexible, no pictures") << 2 << true << false;
+    QTest::newRow("exact copy") << 3 << true << true;
+}
+
+void TestEngineRecognition::htmlExport()
+{
+    QFETCH(int, layout);
+    QFETCH(bool, titles);
+    QFETCH(bool, pictures);
+    HtmlExportParams params;
+    QCOMPARE(m_engine.createHtmlExportParams(params), result::Ok);
+    params.setLayout(layout);
+    params.setWriteRunningTitles(titles);
+    params.setWritePictures(pictures);
+    const QString folder = m_dir.filePath(QStringLiteral("html%1").arg(layout));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("index.html"));
+    IntCollection pages{0, 1};
+    QCOMPARE(m_doc->exportPages(path, format::Html, params, pages), result::Ok);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(f.readAll());
+    QVERIFY(html.contains(QStringLiteral("survey team visited")));
+    QVERIFY(html.contains(QStringLiteral("Экспедиция")));
+    QVERIFY(html.contains(QStringLiteral("<a href=\"mailto:survey@vorlix.org\">")));
+    QCOMPARE(html.contains(QStringLiteral("FIELD NOTES")), titles);
+    QCOMPARE(html.contains(QStringLiteral("<img src=\"index_files/page1_picture1.png\"")), pictures);
+    QCOMPARE(QFile::exists(QDir(folder).filePath(QStringLiteral("index_files/page1_picture1.png"))), pictures);
+    QVERIFY(!html.contains(QStringLiteral("Winter storms"))); // only the chosen pages
+}
+
+void TestEngineRecognition::textExport()
+{
+    TextExportParams params;
+    params.setWriteRunningTitles(false);
+    const QString path = m_dir.filePath(QStringLiteral("all.txt"));
+    QCOMPARE(m_doc->exportToFile(path, format::Text, params), result::Ok);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    QVERIFY(!text.contains(QStringLiteral("FIELD NOTES")));
+    QString expected;
+    for (const FixturePages::Fixture& fx : m_fixtures)
+        expected += fx.text.section(QLatin1Char('\n'), 1) + QLatin1Char('\n');
+    const double f1 = FixturePages::wordF1(expected, text);
+    QVERIFY2(f1 >= 0.97, qPrintable(QString::number(f1)));
+}
+
+void TestEngineRecognition::saveLoadKeepsMarks()
+{
+    // Marks as the application makes them: links stripped from one
+    // paragraph, suspicious characters highlighted everywhere.
+    QTemporaryDir copyDir;
+    QCOMPARE(m_doc->saveToFolder(copyDir.path()), result::Ok);
+    std::unique_ptr<Document> doc;
+    QCOMPARE(m_engine.createDocument(doc), result::Ok);
+    QCOMPARE(doc->loadFromFolder(copyDir.path()), result::Ok);
+    QVERIFY(*doc == *m_doc);
+
+    CharFormat plain, highlight;
+    highlight.setHighlightColor(255);
+    highlight.setBold(true);
+    highlight.setUnderline(true);
+    highlight.setHighlighted(true);
+    int marked = 0;
+    for (int pi = 0; pi < doc->pageCount(); ++pi) {
+        Page* page = nullptr;
+        QCOMPARE(doc->page(pi, page), result::Ok);
+        for (int bi = 0; bi < page->blockCount(); ++bi) {
+            Block* block = nullptr;
+            QCOMPARE(page->block(bi, block), result::Ok);
+            if (block->type() != BlockType::Text)
+                continue;
+            for (int k = 0; k < block->paragraphCount(); ++k) {
+                Paragraph* p = nullptr;
+                QCOMPARE(block->paragraph(k, p), result::Ok);
+                for (int i = 0; i < p->length(); ++i) {
+                    std::optional<Hyperlink> link;
+                    if (p->hyperlink(i, link) == result::Ok) {
+                        QCOMPARE(p->setHyperlink(i, 1, Hyperlink()), result::Ok);
+                        QCOMPARE(p->setCharFormat(i, 1, plain, 0, 0x100004), result::Ok);
+                    }
+                    CharFormat f;
+                    QCOMPARE(p->charFormat(i, f), result::Ok);
+                    if (f.isSuspicious()) {
+                        QCOMPARE(p->setCharFormat(i, 1, highlight, 0x100, 0x100005), result::Ok);
+                        p->format().setReviewMarks(0xFFFF);
+                        ++marked;
+                    }
+                }
+            }
+        }
+    }
+    QVERIFY(marked > 0);
+    QVERIFY(*doc != *m_doc);
+
+    QTemporaryDir markedDir;
+    QCOMPARE(doc->saveToFolder(markedDir.path()), result::Ok);
+    std::unique_ptr<Document> reloaded;
+    QCOMPARE(m_engine.createDocument(reloaded), result::Ok);
+    QCOMPARE(reloaded->loadFromFolder(markedDir.path()), result::Ok);
+    QVERIFY(*reloaded == *doc);
+    // Loading replaces what was there.
+    QCOMPARE(reloaded->loadFromFolder(copyDir.path()), result::Ok);
+    QVERIFY(*reloaded == *m_doc);
+}
+
+void TestEngineRecognition::cancellation()
+{
+    std::unique_ptr<Document> doc;
+    QCOMPARE(m_engine.createDocument(doc), result::Ok);
+    QCOMPARE(doc->addImageFile(m_paths[0]), result::Ok);
+    QCOMPARE(doc->addImageFile(m_paths[1]), result::Ok);
+    Recorder events;
+    events.cancelAtFirst = true;
+    ProcessingParams params;
+    params.setLanguages(QStringLiteral("English"));
+    params.setJobs(1);
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(doc->process(params, &events), result::Cancelled);
+    QVERIFY(!Engine::lastErrorText().isEmpty());
+    QCOMPARE(events.progress.size(), size_t(1));
+    QVERIFY(events.processed.size() < 2);
+    for (const Page& p : doc->pages())
+        QVERIFY(!p.isRecognized()); // a cancelled run changes nothing
+    qInfo("cancelled after %lld ms", timer.elapsed());
+}
+
+QTEST_MAIN(TestEngineRecognition)
+#include "tst_engine_recognition.moc"

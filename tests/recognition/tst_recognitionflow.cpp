@@ -1,0 +1,370 @@
+// End to end on the real engine: page files into the container, recognition,
+// previews and the page map, settings and document marks, export to every
+// type checked with the usual client tools, and a failing engine call.
+#include "FRService.h"
+#include "ImagesContainer.h"
+#include "MessageBoxAnswerer.h"
+#include "PageFixtures.h"
+
+#include "engine/Document.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vorlix::engine;
+
+namespace {
+
+template <typename Predicate>
+int countCharacters(const Document *document, Predicate predicate)
+{
+    int count = 0;
+    if (!document)
+        return 0;
+    for (const Page &page : document->pages())
+        for (const Block &block : page.blocks()) {
+            if (block.type() != BlockType::Text)
+                continue;
+            for (const Paragraph &paragraph : block.paragraphs())
+                for (int i = 0; i < paragraph.length(); ++i)
+                    if (predicate(paragraph, i))
+                        ++count;
+        }
+    return count;
+}
+
+int highlighted(const Document *document)
+{
+    return countCharacters(document, [](const Paragraph &p, int i) { return p.formatAt(i).isHighlighted(); });
+}
+
+int suspicious(const Document *document)
+{
+    return countCharacters(document, [](const Paragraph &p, int i) { return p.formatAt(i).isSuspicious(); });
+}
+
+int linked(const Document *document)
+{
+    return countCharacters(document, [](const Paragraph &p, int i) { return !p.linkAt(i).isEmpty(); });
+}
+
+QString readText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QStringList allWords()
+{
+    return PageFixtures::wordsOfPage(0) + PageFixtures::wordsOfPage(1) + PageFixtures::wordsOfPage(2);
+}
+
+} // namespace
+
+class TestRecognitionFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void previewsAfterRecognition();
+    void progressReachesSignal();
+    void pageSwapAndInsertedPage();
+    void settingsRegenerateOnlyOnChange();
+    void highlightingOnOffRestoresCopy();
+    void linksStrippedAgainAfterRestore();
+    void pdfExportSwitchesHighlightingOff();
+    void exportToEveryType_data();
+    void exportToEveryType();
+    void failingEngineCallAndRestart();
+
+private:
+    int recognise();
+
+    MessageBoxAnswerer *m_boxes = nullptr;
+    QTemporaryDir m_dir;
+    ImagesContainer *m_container = nullptr;
+    FRService *m_service = nullptr;
+    QList<int> m_progress;
+};
+
+int TestRecognitionFlow::recognise()
+{
+    return m_service->recognizeDocument(*m_container, {QStringLiteral("Russian"), QStringLiteral("English")});
+}
+
+void TestRecognitionFlow::initTestCase()
+{
+    m_boxes = new MessageBoxAnswerer(this);
+    QVERIFY(m_dir.isValid());
+    const QStringList files = PageFixtures::writeAll(m_dir.filePath(QStringLiteral("pages")));
+
+    m_container = new ImagesContainer(this);
+    m_service = new FRService;
+    // Wired as the main window wires them.
+    connect(m_container, &ImagesContainer::signal_pagesInserted, m_service, &FRService::insertEmptyPages);
+    connect(m_container, &ImagesContainer::pageMoved, m_service, &FRService::movePage);
+    connect(m_container, &ImagesContainer::pageDeleted, m_service, &FRService::deletePage);
+    connect(m_container, &ImagesContainer::pagesCleared, m_service, &FRService::clearPages);
+    connect(m_service, &FRService::progressChanged, this, [this](int value) { m_progress << value; });
+
+    QString error;
+    QCOMPARE(m_container->addFiles(files, error), ImagesContainer::NoError);
+    QCOMPARE(m_container->size(), 3);
+    QCOMPARE(m_service->pagePreviewIds(), std::vector<qint32>({-1, -1, -1}));
+
+    QSignalSpy previews(m_service, &FRService::previewCreated);
+    QCOMPARE(recognise(), 0);
+    QCOMPARE(previews.count(), 1);
+    QVERIFY(m_boxes->take().isEmpty());
+}
+
+void TestRecognitionFlow::cleanupTestCase()
+{
+    delete m_service;
+    QVERIFY(m_boxes->take().isEmpty());
+}
+
+void TestRecognitionFlow::previewsAfterRecognition()
+{
+    QCOMPARE(m_service->pagePreviewIds(), std::vector<qint32>({0, 1, 2}));
+    const QDir previewDir(m_service->previewPath());
+    QCOMPARE(previewDir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+             QStringList({"0", "1", "2"}));
+    for (int i = 0; i < 3; ++i) {
+        const QString file = previewDir.absoluteFilePath(QStringLiteral("%1/index.html").arg(i));
+        QVERIFY(QFileInfo(file).isFile());
+        QCOMPARE(m_service->previewPageUrl(size_t(i)), QStringLiteral("file://") + file);
+        const double found = PageFixtures::foundFraction(PageFixtures::wordsOfPage(i), readText(file));
+        QVERIFY2(found >= 0.75, qPrintable(QStringLiteral("page %1: %2").arg(i).arg(found)));
+    }
+    QCOMPARE(m_service->previewPageUrl(3), QStringLiteral("about:blank"));
+}
+
+void TestRecognitionFlow::progressReachesSignal()
+{
+    QVERIFY(!m_progress.isEmpty());
+    int previous = 0;
+    for (int value : qAsConst(m_progress)) {
+        QVERIFY(value >= previous && value <= 100);
+        previous = value;
+    }
+    QVERIFY(previous > 0);
+}
+
+void TestRecognitionFlow::pageSwapAndInsertedPage()
+{
+    QCOMPARE(m_container->setCurrentPage(1), ImagesContainer::NoError);
+    QCOMPARE(m_container->moveCurrentPageDown(), ImagesContainer::NoError);
+    QCOMPARE(m_service->pagePreviewIds(), std::vector<qint32>({1, 0, 2}));
+    const QString url = m_service->previewPageUrl(0);
+    QVERIFY2(url.endsWith(QStringLiteral("/1/index.html")), qPrintable(url));
+    QVERIFY(PageFixtures::foundFraction(PageFixtures::wordsOfPage(1), readText(QUrl(url).toLocalFile())) >= 0.75);
+
+    // A page added after recognition has no preview yet.
+    m_container->addImage(PageFixtures::englishPlain(), QStringLiteral("inserted.png"));
+    QCOMPARE(m_service->pagePreviewIds(), std::vector<qint32>({1, 0, -1, 2}));
+    QCOMPARE(m_service->previewPageUrl(2), QStringLiteral("about:blank"));
+    QVERIFY(m_service->previewPageUrl(3).endsWith(QStringLiteral("/2/index.html")));
+
+    // Back to the recognised order.
+    QCOMPARE(m_container->deleteCurrentPage(), ImagesContainer::NoError);
+    QCOMPARE(m_container->setCurrentPage(2), ImagesContainer::NoError);
+    QCOMPARE(m_container->moveCurrentPageUp(), ImagesContainer::NoError);
+    QCOMPARE(m_service->pagePreviewIds(), std::vector<qint32>({0, 1, 2}));
+    QVERIFY(m_boxes->take().isEmpty());
+}
+
+void TestRecognitionFlow::settingsRegenerateOnlyOnChange()
+{
+    QSignalSpy previews(m_service, &FRService::previewCreated);
+    const QJsonObject defaults{{"m_keepLines", false},
+                               {"m_writeLinks", true},
+                               {"m_writeRunningTitles", true},
+                               {"m_keepTextAndBackgroundColor", true},
+                               {"m_highlightErrors", false},
+                               {"m_pdfEncryptionRequested", false}};
+    m_service->slot_setupFRSevice(defaults);
+    m_service->setLayoutMode(m_service->layoutMode());
+    m_service->setImageMode(m_service->imageMode());
+    m_service->setPdfEncryptionInfo(m_service->pdfEncryptionInfo());
+    QCOMPARE(previews.count(), 0);
+
+    QJsonObject twoFlags = defaults;
+    twoFlags["m_keepLines"] = true;
+    twoFlags["m_writeRunningTitles"] = false;
+    m_service->slot_setupFRSevice(twoFlags);
+    QCOMPARE(previews.count(), 2);
+    // Regeneration keeps the map and rewrites every page.
+    QCOMPARE(m_service->pagePreviewIds(), std::vector<qint32>({0, 1, 2}));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(m_service->previewPageUrl(size_t(i)).startsWith(QStringLiteral("file://")));
+
+    m_service->slot_setupFRSevice(defaults);
+    QCOMPARE(previews.count(), 4);
+    QVERIFY(m_boxes->take().isEmpty());
+}
+
+void TestRecognitionFlow::highlightingOnOffRestoresCopy()
+{
+    const std::vector<Page> unmarked = m_service->document()->pages();
+    const int doubtful = suspicious(m_service->document());
+    QVERIFY2(doubtful > 0, "the blotted word should give doubtful characters");
+    QCOMPARE(highlighted(m_service->document()), 0);
+
+    QSignalSpy previews(m_service, &FRService::previewCreated);
+    m_service->setHighlightErrors(true);
+    QCOMPARE(highlighted(m_service->document()), doubtful);
+    QCOMPARE(previews.count(), 1);
+
+    m_service->setHighlightErrors(false);
+    QCOMPARE(highlighted(m_service->document()), 0);
+    QVERIFY(m_service->document()->pages() == unmarked);
+    QCOMPARE(previews.count(), 2);
+    QVERIFY(m_boxes->take().isEmpty());
+}
+
+void TestRecognitionFlow::linksStrippedAgainAfterRestore()
+{
+    const int links = linked(m_service->document());
+    QVERIFY2(links > 0, "the web address should be recognised as a link");
+
+    m_service->setWriteLinks(false);
+    QCOMPARE(linked(m_service->document()), 0);
+
+    m_service->setHighlightErrors(true);
+    QVERIFY(highlighted(m_service->document()) > 0);
+    QCOMPARE(linked(m_service->document()), 0);
+
+    // Restoring the unmarked copy must not bring the links back.
+    m_service->setHighlightErrors(false);
+    QCOMPARE(highlighted(m_service->document()), 0);
+    QCOMPARE(linked(m_service->document()), 0);
+
+    m_service->setWriteLinks(true);
+    QCOMPARE(linked(m_service->document()), links);
+    QVERIFY(m_boxes->take().isEmpty());
+}
+
+void TestRecognitionFlow::pdfExportSwitchesHighlightingOff()
+{
+    m_service->setHighlightErrors(true);
+    QVERIFY(highlighted(m_service->document()) > 0);
+
+    QList<int> highlightedAtPreview;
+    const auto connection = connect(m_service, &FRService::previewCreated, this,
+                                    [&] { highlightedAtPreview << highlighted(m_service->document()); });
+    const QString path = m_dir.filePath(QStringLiteral("highlight.pdf"));
+    const int rc = m_service->exportFile(path, QStringLiteral("application/pdf"));
+    disconnect(connection);
+
+    QCOMPARE(m_service->highlightErrors(), false);
+    QCOMPARE(highlightedAtPreview, QList<int>({0}));
+    if (rc == int(result::UnsupportedFormat)) {
+        QCOMPARE(m_boxes->take().size(), 1);
+        QCOMPARE(recognise(), 0);
+        QSKIP("the engine does not write PDF yet; highlighting was switched off before the export");
+    }
+    QCOMPARE(rc, 0);
+    QVERIFY(QFileInfo(path).size() > 0);
+    QCOMPARE(highlighted(m_service->document()), 0);
+    QVERIFY(m_boxes->take().isEmpty());
+}
+
+void TestRecognitionFlow::exportToEveryType_data()
+{
+    QTest::addColumn<QString>("mimeType");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QStringList>("client");
+
+    QTest::newRow("pdf") << "application/pdf" << "pdf" << QStringList({"pdftotext", "-enc", "UTF-8", "%1", "-"});
+    QTest::newRow("rtf") << "application/rtf" << "rtf" << QStringList({"pandoc", "-f", "rtf", "-t", "plain", "%1"});
+    QTest::newRow("odt") << "application/vnd.oasis.opendocument.text" << "odt"
+                         << QStringList({"pandoc", "-f", "odt", "-t", "plain", "%1"});
+    QTest::newRow("docx") << "application/vnd.openxmlformats-officedocument.wordprocessingml.document" << "docx"
+                          << QStringList({"pandoc", "-f", "docx", "-t", "plain", "%1"});
+    QTest::newRow("html") << "text/html" << "html" << QStringList({"pandoc", "-f", "html", "-t", "plain", "%1"});
+    QTest::newRow("text") << "text/plain" << "txt" << QStringList();
+}
+
+void TestRecognitionFlow::exportToEveryType()
+{
+    QFETCH(QString, mimeType);
+    QFETCH(QString, suffix);
+    QFETCH(QStringList, client);
+
+    if (!m_service->hasDocument())
+        QCOMPARE(recognise(), 0);
+    const QString path = m_dir.filePath(QStringLiteral("export.") + suffix);
+    const int rc = m_service->exportFile(path, mimeType);
+    if (rc == int(result::UnsupportedFormat)) {
+        QCOMPARE(m_boxes->take().size(), 1);
+        QSKIP("the engine does not write this format yet");
+    }
+    QCOMPARE(rc, 0);
+    QVERIFY(m_boxes->take().isEmpty());
+    QVERIFY(QFileInfo(path).size() > 0);
+
+    QString text;
+    if (client.isEmpty()) {
+        text = readText(path);
+    } else {
+        if (QStandardPaths::findExecutable(client[0]).isEmpty())
+            QSKIP("the client tool is not installed");
+        QProcess process;
+        process.start(client[0], client.mid(1).replaceInStrings(QStringLiteral("%1"), path));
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        text = QString::fromUtf8(process.readAllStandardOutput());
+    }
+    const double found = PageFixtures::foundFraction(allWords(), text);
+    QVERIFY2(found >= 0.9, qPrintable(QStringLiteral("%1 of the words found in:\n%2").arg(found).arg(text)));
+}
+
+void TestRecognitionFlow::failingEngineCallAndRestart()
+{
+    // A page file that vanished makes adding it fail.
+    const QString pageFile = m_container->getTempFilepath(1);
+    QFile file(pageFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QVERIFY(QFile::remove(pageFile));
+
+    QSignalSpy previews(m_service, &FRService::previewCreated);
+    const int rc = recognise();
+    QCOMPARE(rc, int(result::FileNotFound));
+    const auto boxes = m_boxes->take();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, QStringLiteral("Content Engine Error"));
+    QVERIFY2(boxes[0].text.endsWith(QStringLiteral("\nError code: 0x80a10002")), qPrintable(boxes[0].text));
+    QVERIFY(!m_service->hasEngine());
+    QVERIFY(!m_service->hasDocument());
+    QCOMPARE(previews.count(), 0);
+    // Without a document there is nothing to export, and nothing crashes.
+    QVERIFY(m_service->exportFile(m_dir.filePath(QStringLiteral("none.txt")), QStringLiteral("text/plain")) != 0);
+    QCOMPARE(m_boxes->take().size(), 1);
+
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QCOMPARE(recognise(), 0);
+    QVERIFY(m_service->hasEngine());
+    QVERIFY(m_service->hasDocument());
+    QCOMPARE(m_service->pagePreviewIds(), std::vector<qint32>({0, 1, 2}));
+    QVERIFY(m_boxes->take().isEmpty());
+}
+
+QTEST_MAIN(TestRecognitionFlow)
+#include "tst_recognitionflow.moc"
