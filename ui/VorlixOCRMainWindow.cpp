@@ -1,12 +1,17 @@
 #include "VorlixOCRMainWindow.h"
 #include "ui_VorlixOCRMainWindow.h"
 
+#include "FRService.h"
+#include "FRServiceRequest.h"
 #include "GlobalSettings.h"
 #include "ImagesContainer.h"
 #include "Log.h"
 #include "MetaTypes.h"
+#include "MultiStateButton.h"
+#include "PasswordsPermissionsDialog.h"
 #include "PreviewFileDialog.h"
 #include "QIntValidatorZeroFix.h"
+#include "SettingsForm.h"
 #include "VorlixOCRAboutDialog.h"
 #include "VorlixResources.h"
 
@@ -85,19 +90,43 @@ private:
 
 } // namespace
 
+using LayoutModeButton = MultiStateButton<FRService, void (FRExportSettings::*)(FRExportSettings::LayoutMode),
+                                           FRExportSettings::LayoutMode>;
+using ImageModeButton = MultiStateButton<FRService, void (FRExportSettings::*)(FRExportSettings::ImageMode),
+                                          FRExportSettings::ImageMode>;
+
 class VorlixOCRMainWindowPrivate
 {
 public:
     Ui::VorlixOCRMainWindow *ui = nullptr;
+    FRService *service = nullptr;
+    FRServiceRequest *request = nullptr;
     ImagesContainer *container = nullptr;
+    SettingsForm *settingsForm = nullptr;
+    QDialog *scannerDialog = nullptr;
     QWidget *zoomSpacer = nullptr;
+    // Recognition runs inside a slot that lets events through; a close that
+    // arrives meanwhile waits until the service has returned.
+    bool recognitionRunning = false;
+    bool closeAfterRecognition = false;
 };
+
+// Puts a new widget in the place of an old one anywhere in a layout tree and
+// deletes the old one.
+static void replaceInLayout(QLayout *layout, QWidget *oldWidget, QWidget *newWidget)
+{
+    if (QLayoutItem *item = layout->replaceWidget(oldWidget, newWidget, Qt::FindChildrenRecursively))
+        delete item;
+    delete oldWidget;
+}
 
 VorlixOCRMainWindow::VorlixOCRMainWindow(QWidget *parent)
     : QMainWindow(parent)
     , d(new VorlixOCRMainWindowPrivate)
 {
     vorlix::initResources();
+    d->service = new FRService;
+    d->request = new FRServiceRequest;
     d->container = new ImagesContainer;
     VLOG(debug) << "VorlixOCRMainWindow::VorlixOCRMainWindow(QWidget*)";
 
@@ -105,10 +134,23 @@ VorlixOCRMainWindow::VorlixOCRMainWindow(QWidget *parent)
     d->ui->setupUi(this);
     Ui::VorlixOCRMainWindow *ui = d->ui;
     ImagesContainer *container = d->container;
+    FRService *service = d->service;
     ui->menu_Export->setEnabled(false);
 
+    connect(d->request, &FRServiceRequest::signal_sendSettings, service,
+            &FRService::slot_setupFRSevice);
+    connect(service, &FRService::progressChanged, ui->progressBar, &QProgressBar::setValue);
+    connect(container, &ImagesContainer::signal_pagesInserted, service,
+            &FRService::insertEmptyPages);
     connect(container, &ImagesContainer::signal_pagesInserted, this,
             [ui](size_t, size_t) { ui->menu_Export->setEnabled(true); });
+    connect(container, &ImagesContainer::pageMoved, service, &FRService::movePage);
+    connect(container, &ImagesContainer::pageDeleted, service, &FRService::deletePage);
+    connect(container, &ImagesContainer::pagesCleared, service, &FRService::clearPages);
+    connect(service, &FRService::previewCreated, this, [this] {
+        d->ui->documentBrowser->load(QUrl(
+            d->service->previewPageUrl(static_cast<size_t>(d->container->currentIndex()))));
+    });
     connect(ui->action_ExportImage, &QAction::triggered, this,
             &VorlixOCRMainWindow::slot_actionExportImage_triggered);
     connect(ui->action_ExportPDF, &QAction::triggered, this,
@@ -129,16 +171,24 @@ VorlixOCRMainWindow::VorlixOCRMainWindow(QWidget *parent)
     loadSettings();
 
     VLOG(info) << "Init setting form.";
+    d->settingsForm = new SettingsForm(service->languagesByCategory(),
+                                       ocr::GlobalSettings::instance()->recognitionLanguages(), this);
+    connect(d->settingsForm, &SettingsForm::signal_languageChanged, this,
+            &VorlixOCRMainWindow::slot_languageChanged);
+    connect(d->settingsForm, &SettingsForm::signal_additionalLangChanged, this,
+            &VorlixOCRMainWindow::slot_recognitionLanguageChanged);
 
     VLOG(info) << "Init languages.";
     ocr::GlobalSettings *settings = ocr::GlobalSettings::instance();
     if (!settings->uiLanguage().isEmpty()) {
         loadLanguage(settings->uiLanguage());
+        d->settingsForm->setCurrentLanguage(settings->uiLanguage());
     } else {
         const QString localeName = QLocale::system().name();
         const int cut = localeName.lastIndexOf(QLatin1Char('_'));
         const QString language = cut < 0 ? QString() : localeName.left(cut);
         loadLanguage(language);
+        d->settingsForm->setCurrentLanguage(language);
         settings->setUiLanguage(language);
     }
 
@@ -206,6 +256,11 @@ VorlixOCRMainWindow::VorlixOCRMainWindow(QWidget *parent)
 VorlixOCRMainWindow::~VorlixOCRMainWindow()
 {
     saveSettings();
+    if (d->settingsForm) {
+        d->settingsForm->disconnect();
+        delete d->settingsForm;
+        d->settingsForm = nullptr;
+    }
     // Widgets first: the form's slots must not run against a container that
     // is already gone.
     disconnectThumbs();
@@ -213,6 +268,11 @@ VorlixOCRMainWindow::~VorlixOCRMainWindow()
     d->ui = nullptr;
     delete d->container;
     d->container = nullptr;
+    delete d->request;
+    d->request = nullptr;
+    // Shuts the engine down.
+    delete d->service;
+    d->service = nullptr;
 }
 
 void VorlixOCRMainWindow::openFile(const QString &path)
@@ -279,6 +339,8 @@ void VorlixOCRMainWindow::loadLanguage(const QString &lang)
     buildModeButtons();
     if (m_statusLabel)
         updateLanguagesLabel(settings->uiLanguage(), settings->recognitionLanguageNames());
+    if (d->settingsForm)
+        d->settingsForm->retranslate();
     settings->setUiLanguage(lang);
 }
 
@@ -596,10 +658,8 @@ void VorlixOCRMainWindow::displayInputImage(QImage image)
 
 void VorlixOCRMainWindow::showPreviewOfCurrentPage()
 {
-    // Until a recognised document exists every page previews as a blank page.
-    const QUrl url(QStringLiteral("about:blank"));
-    if (d->ui->documentBrowser->url() != url)
-        d->ui->documentBrowser->load(url);
+    d->ui->documentBrowser->load(
+        QUrl(d->service->previewPageUrl(static_cast<size_t>(d->container->currentIndex()))));
 }
 
 void VorlixOCRMainWindow::on_action_ZoomIn_triggered()
@@ -643,6 +703,13 @@ bool VorlixOCRMainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void VorlixOCRMainWindow::closeEvent(QCloseEvent *event)
 {
+    if (d->recognitionRunning) {
+        // Tearing the engine down under a running recognition would crash;
+        // the window closes as soon as the service has returned.
+        d->closeAfterRecognition = true;
+        event->ignore();
+        return;
+    }
     d->container->slot_breakPdfLoading();
     QMainWindow::closeEvent(event);
 }
@@ -650,8 +717,11 @@ void VorlixOCRMainWindow::closeEvent(QCloseEvent *event)
 void VorlixOCRMainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange && d && d->ui)
+    if (event->type() == QEvent::LanguageChange && d && d->ui) {
         d->ui->retranslateUi(this);
+        if (d->settingsForm)
+            d->settingsForm->retranslate();
+    }
 }
 
 // --- Document flows ---------------------------------------------------------
@@ -700,24 +770,177 @@ void VorlixOCRMainWindow::on_action_AddScanner_triggered()
 void VorlixOCRMainWindow::on_action_OCR_triggered()
 {
     VLOG(debug) << "void VorlixOCRMainWindow::on_action_OCR_triggered()";
+    Ui::VorlixOCRMainWindow *ui = d->ui;
+    ui->toolBar->setEnabled(false);
+    ui->pageNavigationWidget->setEnabled(false);
+    ui->thumbsListWidget->setEnabled(false);
+    ui->menubar->setEnabled(false);
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ui->progressBar->setValue(0);
+    ui->progressBar->show();
+    QCoreApplication::processEvents();
+
+    d->recognitionRunning = true;
+    const int result = d->service->recognizeDocument(
+        *d->container, ocr::GlobalSettings::instance()->recognitionLanguages());
+    d->recognitionRunning = false;
+    if (result == 0) {
+        ui->action_Export->setEnabled(true);
+        ui->previewControlsWidget->setEnabled(true);
+    }
+
+    ui->progressBar->hide();
+    QApplication::restoreOverrideCursor();
+
+    const QUrl url(d->service->previewPageUrl(static_cast<size_t>(d->container->currentIndex())));
+    ui->documentBrowser->load(url);
+    if (QSysInfo::productType().contains(QLatin1String("redos"))) {
+        ui->documentBrowser->reload();
+        ui->documentBrowser->load(url);
+    }
+
+    ui->menubar->setEnabled(true);
+    ui->thumbsListWidget->setEnabled(true);
+    ui->pageNavigationWidget->setEnabled(true);
+    ui->toolBar->setEnabled(true);
+
+    if (d->closeAfterRecognition) {
+        d->closeAfterRecognition = false;
+        close();
+    }
+}
+
+QString VorlixOCRMainWindow::extensionOfFilter(const QString &filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[^\\(]*\\(\\*\\.([^\\s\\)]+).*$"));
+    const QRegularExpressionMatch match = pattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
 }
 
 void VorlixOCRMainWindow::on_action_Export_triggered()
 {
+    ocr::GlobalSettings *settings = ocr::GlobalSettings::instance();
+    QJsonObject values = settings->rememberedValues();
+
+    QFileDialog dialog(this, tr("Save Document"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDirectory(startFolder(values.value(QStringLiteral("LastSaveFolder")).toString(),
+                                    QStandardPaths::DocumentsLocation));
+
+    const QStringList mimeTypes = d->service->exportMimeTypes();
+    dialog.setMimeTypeFilters(mimeTypes);
+    QString mimeType = values.value(QStringLiteral("LastSaveMimeType")).toString();
+    if (mimeType.isEmpty() && !mimeTypes.isEmpty())
+        mimeType = mimeTypes.first();
+    const QMimeDatabase mimeDatabase;
+    dialog.selectMimeTypeFilter(mimeType);
+    dialog.setDefaultSuffix(mimeDatabase.mimeTypeForName(mimeType).preferredSuffix());
+    dialog.selectFile(QFileInfo(d->container->lastFilePath()).baseName());
+
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+        std::cout << filter.toStdString() << std::endl;
+        const QString extension = extensionOfFilter(filter);
+        if (extension.isEmpty())
+            return;
+        std::cout << extension.toStdString() << std::endl;
+        dialog.setDefaultSuffix(extension);
+        dialog.selectMimeTypeFilter(QMimeDatabase()
+                                        .mimeTypeForFile(QStringLiteral("file_name_template.")
+                                                             + extension,
+                                                         QMimeDatabase::MatchExtension)
+                                        .name());
+    });
+
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+
+    values.insert(QStringLiteral("LastSaveFolder"), dialog.directory().path());
+    values.insert(QStringLiteral("LastSaveMimeType"), dialog.selectedMimeTypeFilter());
+    settings->setRememberedValues(values);
+
+    const QString file = dialog.selectedFiles().first();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int result = d->service->exportFile(file, dialog.selectedMimeTypeFilter());
+    QApplication::restoreOverrideCursor();
+    if (result != 0)
+        return;
+
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, tr("Vorlix OCR"),
+        tr("Would you like to open %1 with a suitable application?").arg(file),
+        QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::Yes && !dialog.selectedUrls().isEmpty())
+        QDesktopServices::openUrl(dialog.selectedUrls().first());
 }
 
 void VorlixOCRMainWindow::on_previewPasswordButton_toggled(bool checked)
 {
-    Q_UNUSED(checked);
+    FRService *service = d->service;
+    if (!checked) {
+        service->setPdfEncryptionRequested(false);
+        // The carrier's copy follows the button, so a later check-box change
+        // does not switch protection on or off behind the user's back.
+        d->request->setPdfEncryptionRequested(false);
+        return;
+    }
+    PasswordsPermissionsDialog dialog(service->pdfEncryptionInfo(), this);
+    if (dialog.exec() == QDialog::Accepted) {
+        service->setPdfEncryptionRequested(true);
+        service->setPdfEncryptionInfo(dialog.pdfEncryptionInfo());
+        d->request->setPdfEncryptionRequested(true);
+    } else {
+        d->ui->previewPasswordButton->setChecked(false);
+        service->setPdfEncryptionRequested(false);
+    }
 }
 
 void VorlixOCRMainWindow::initPreviewControls()
 {
+    Ui::VorlixOCRMainWindow *ui = d->ui;
+    FRServiceRequest *request = d->request;
+    connect(ui->previewColorsButton, &QPushButton::toggled, request,
+            &FRServiceRequest::setKeepTextAndBackgroundColor);
+    connect(ui->previewRunTitlesButton, &QPushButton::toggled, request,
+            &FRServiceRequest::setWriteRunningTitles);
+    connect(ui->previewLinesButton, &QPushButton::toggled, request, &FRServiceRequest::setKeepLines);
+    connect(ui->previewWriteUrlsButton, &QPushButton::toggled, request,
+            &FRServiceRequest::setWriteLinks);
+    connect(ui->previewHighlightErrorsButton, &QPushButton::toggled, request,
+            &FRServiceRequest::setHighlightErrors);
     buildModeButtons();
 }
 
 void VorlixOCRMainWindow::buildModeButtons()
 {
+    Ui::VorlixOCRMainWindow *ui = d->ui;
+    QLayout *layout = ui->previewControlsWidget->layout();
+
+    auto *layoutButton = new LayoutModeButton(
+        ui->previewControlsWidget, d->service, &FRExportSettings::setLayoutMode,
+        {{FRExportSettings::ExactCopy, QStringLiteral(":/preview_hard.png"), tr("Exact copy")},
+         {FRExportSettings::Paragraphs, QStringLiteral(":/paragraph.png"), tr("Paragraphs")},
+         {FRExportSettings::ParagraphsAndFonts, QStringLiteral(":/paragraph_fonts.png"),
+          tr("Paragraphs and fonts")},
+         {FRExportSettings::FullFlexible, QStringLiteral(":/preview_flex.png"), tr("Full flexible")}},
+        0);
+    layoutButton->setObjectName(QStringLiteral("previewLayoutButton"));
+    replaceInLayout(layout, ui->previewLayoutButton, layoutButton);
+    ui->previewLayoutButton = layoutButton;
+
+    auto *imageButton = new ImageModeButton(
+        ui->previewControlsWidget, d->service, &FRExportSettings::setImageMode,
+        {{FRExportSettings::ImageOnText, QStringLiteral(":/image_on_text.png"), tr("Image on text")},
+         {FRExportSettings::TextOnImage, QStringLiteral(":/text_on_image.png"), tr("Text on image")},
+         {FRExportSettings::TextWithPictures, QStringLiteral(":/text_with_pictures.png"),
+          tr("Text with pictures")},
+         {FRExportSettings::TextOnly, QStringLiteral(":/font.png"), tr("Text only")},
+         {FRExportSettings::ImageOnly, QStringLiteral(":/image.png"), tr("Image only")}},
+        0);
+    imageButton->setObjectName(QStringLiteral("previewPicturesButton"));
+    replaceInLayout(layout, ui->previewPicturesButton, imageButton);
+    ui->previewPicturesButton = imageButton;
 }
 
 void VorlixOCRMainWindow::on_action_SaveProjectAsPdf_triggered()
@@ -777,6 +1000,7 @@ void VorlixOCRMainWindow::slot_actionExportImage_triggered()
 
 void VorlixOCRMainWindow::slot_action_Pref_triggered()
 {
+    d->settingsForm->show();
 }
 
 void VorlixOCRMainWindow::on_action_About_triggered()

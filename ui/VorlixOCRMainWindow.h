@@ -48,6 +48,10 @@ public:
     // otherwise the first standard location of the given kind.
     static QString startFolder(const QString &remembered, int standardLocation);
 
+    // The extension a save-dialog filter names ("DOCX (*.docx)" gives
+    // "docx"); empty when the filter names none.
+    static QString extensionOfFilter(const QString &filter);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
