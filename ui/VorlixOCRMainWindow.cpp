@@ -275,6 +275,21 @@ VorlixOCRMainWindow::~VorlixOCRMainWindow()
     d->service = nullptr;
 }
 
+FRService *VorlixOCRMainWindow::service() const
+{
+    return d->service;
+}
+
+ImagesContainer *VorlixOCRMainWindow::container() const
+{
+    return d->container;
+}
+
+SettingsForm *VorlixOCRMainWindow::settingsForm() const
+{
+    return d->settingsForm;
+}
+
 void VorlixOCRMainWindow::openFile(const QString &path)
 {
     if (path.isEmpty())

@@ -12,7 +12,10 @@
 #include <cstddef>
 #include <vector>
 
+class FRService;
+class ImagesContainer;
 class QLabel;
+class SettingsForm;
 class VorlixOCRMainWindowPrivate;
 
 // The document window: thumbnails, zoomable page view, HTML preview of the
@@ -34,6 +37,9 @@ public:
     void saveSettings();
 
     size_t zoom() const { return m_zoom; }
+    FRService *service() const;
+    ImagesContainer *container() const;
+    SettingsForm *settingsForm() const;
     QLabel *statusLabel() const { return m_statusLabel; }
 
     // Text of the status label for a UI language and display names, cut to
