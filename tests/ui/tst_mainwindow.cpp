@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopedPointer>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,6 +105,8 @@ private:
 private slots:
     void init()
     {
+        // Every case starts from a first run: nothing remembered.
+        QSettings().clear();
         ocr::GlobalSettings::instance()->setUiLanguage(QStringLiteral("en"));
         m_files = std::make_unique<QTemporaryDir>();
         m_answerer = std::make_unique<ModalAnswerer>();
