@@ -18,11 +18,14 @@ constexpr std::uint32_t BackgroundColor = 0x2;
 constexpr std::uint32_t FontSize = 0x4;
 constexpr std::uint32_t HighlightColor = 0x100;
 
-constexpr std::uint32_t Bold = 0x1;
+// Highlighted has a bit of its own that link styling never touches, so
+// stripping a link (which resets underline and bold) keeps the highlight of
+// a suspicious character inside it.
+constexpr std::uint32_t Highlighted = 0x1;
 constexpr std::uint32_t Italic = 0x2;
 constexpr std::uint32_t Underline = 0x4;
 constexpr std::uint32_t Suspicious = 0x8;
-constexpr std::uint32_t Highlighted = 0x100000;
+constexpr std::uint32_t Bold = 0x100000;
 } // namespace charmask
 
 // Formatting of one recognised character.

@@ -5,7 +5,6 @@
 #include "engine/HtmlExportParams.h"
 #include "engine/HtmlExporter.h"
 #include "engine/ImageLoader.h"
-#include "engine/PixHolder.h"
 #include "engine/RunningTitles.h"
 #include "engine/TextExportParams.h"
 #include "engine/TextExporter.h"
@@ -102,19 +101,10 @@ Result Document::addImageFile(const QString& path, const IntCollection* frames)
             for (int f = 0; f < int(sizes.size()); ++f)
                 wanted.push_back(f);
         }
-        // Decode every frame once now: a truncated or damaged file is
-        // reported when it is added, naming the file, not halfway through a
-        // recognition.
-        std::vector<bool> checked(sizes.size(), false);
-        for (int f : wanted) {
-            if (checked[size_t(f)])
-                continue;
-            Result code = result::Ok;
-            PixHolder pix(ImageLoader::decode(data, f, path, code));
-            if (!pix)
-                return code;
-            checked[size_t(f)] = true;
-        }
+        // A truncated or damaged file is reported when it is added, naming
+        // the file, not halfway through a recognition.
+        if (Result r = ImageLoader::verify(data, wanted, path); failed(r))
+            return r;
         const QString absolute = QFileInfo(path).absoluteFilePath();
         std::vector<Page> added(wanted.size());
         for (size_t i = 0; i < wanted.size(); ++i)
@@ -213,7 +203,7 @@ Result Document::processPages(const ProcessingParams& params, const QString& cod
     auto worker = [&shared, &inputs, &params, core, codes, n] {
         try {
             Result code = result::Ok;
-            std::unique_ptr<PageRecognizer> recognizer = core->acquire(codes, code);
+            std::unique_ptr<Recognizer> recognizer = core->acquire(codes, code);
             if (!recognizer) {
                 shared.fail(code, ErrorInfo::lastText());
             } else {

@@ -7,7 +7,6 @@
 
 #include <leptonica/allheaders.h>
 
-#include <cstdlib>
 
 #ifndef VORLIX_DEFAULT_TESSDATA
 #define VORLIX_DEFAULT_TESSDATA "/usr/share/tesseract-ocr/5/tessdata"
@@ -26,11 +25,6 @@ Result Engine::initialize(const QString& dataPath)
 {
     if (m_core)
         return result::OkFalse;
-    // Pages run in parallel on our own threads; the recogniser's internal
-    // OpenMP threads would only compete with them for the same cores. The
-    // variable is read when OpenMP starts, so it must be set before the
-    // first recogniser exists; a value the user chose is kept.
-    ::setenv("OMP_THREAD_LIMIT", "1", 0);
     setMsgSeverity(L_SEVERITY_NONE);
 
     const QString path = dataPath.isEmpty() ? QStringLiteral(VORLIX_DEFAULT_TESSDATA) : dataPath;

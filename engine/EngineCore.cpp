@@ -1,5 +1,7 @@
 #include "engine/EngineCore.h"
 
+#include "engine/RecognizerModule.h"
+
 #include <thread>
 
 namespace vorlix::engine {
@@ -13,7 +15,7 @@ void EngineCore::shutdown()
     m_idle.clear();
 }
 
-std::unique_ptr<PageRecognizer> EngineCore::acquire(const QString& dataCodes, Result& code)
+std::unique_ptr<Recognizer> EngineCore::acquire(const QString& dataCodes, Result& code)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -25,14 +27,16 @@ std::unique_ptr<PageRecognizer> EngineCore::acquire(const QString& dataCodes, Re
                 return r;
             }
     }
-    auto r = std::make_unique<PageRecognizer>(m_dataPath, dataCodes);
+    auto r = RecognizerModule::create(m_dataPath, dataCodes, code);
+    if (!r)
+        return nullptr;
     code = r->init();
     if (failed(code))
         return nullptr;
     return r;
 }
 
-void EngineCore::release(std::unique_ptr<PageRecognizer> recognizer)
+void EngineCore::release(std::unique_ptr<Recognizer> recognizer)
 {
     if (!recognizer || !m_alive)
         return;

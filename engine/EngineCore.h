@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/LanguageCatalog.h"
-#include "engine/PageRecognizer.h"
+#include "engine/Recognizer.h"
 
 #include <atomic>
 #include <memory>
@@ -25,15 +25,15 @@ public:
 
     // Thread-safe. A recogniser for the data codes, ready to use; null with
     // the error set (on this thread) when its data cannot be loaded.
-    std::unique_ptr<PageRecognizer> acquire(const QString& dataCodes, Result& code);
-    void release(std::unique_ptr<PageRecognizer> recognizer);
+    std::unique_ptr<Recognizer> acquire(const QString& dataCodes, Result& code);
+    void release(std::unique_ptr<Recognizer> recognizer);
 
 private:
     const QString m_dataPath;
     const LanguageCatalog m_catalog;
     std::atomic<bool> m_alive{true};
     std::mutex m_mutex;
-    std::vector<std::unique_ptr<PageRecognizer>> m_idle;
+    std::vector<std::unique_ptr<Recognizer>> m_idle;
 };
 
 } // namespace vorlix::engine

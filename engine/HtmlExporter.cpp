@@ -46,13 +46,15 @@ public:
         m_filesDirName = info.completeBaseName() + QStringLiteral("_files");
         m_filesDir = info.absoluteDir().filePath(m_filesDirName);
         m_fonts = params.layout() != HtmlExportParams::Paragraphs;
+        m_title = info.completeBaseName().toHtmlEscaped();
         m_styles = params.useStyles();
     }
 
     Result run(const std::vector<const Page*>& pages, QString& html)
     {
         html += QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
-                               "<meta name=\"generator\" content=\"vorlixengine\">\n<title></title>\n");
+                               "<meta name=\"generator\" content=\"vorlixengine\">\n");
+        html += QStringLiteral("<title>%1</title>\n").arg(m_title);
         if (m_styles)
             html += styleSheet();
         html += QStringLiteral("</head>\n<body>\n");
@@ -309,6 +311,7 @@ private:
     }
 
     const HtmlExportParams& m_params;
+    QString m_title;
     QString m_filesDirName;
     QString m_filesDir;
     bool m_fonts = true;

@@ -7,6 +7,7 @@
 
 #include <leptonica/allheaders.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vorlix::engine {
@@ -97,6 +98,40 @@ Result ImageLoader::probe(const QString& path, QByteArray& data, std::vector<QSi
     if (Result r = checkSize(path, w, h); failed(r))
         return r;
     frames.emplace_back(w, h);
+    return result::Ok;
+}
+
+Result ImageLoader::verify(const QByteArray& data, const std::vector<int>& frames, const QString& path)
+{
+    l_int32 format = IFF_UNKNOWN;
+    if (data.size() < 12 || findFileFormatBuffer(bytes(data), &format) != 0)
+        return ErrorInfo::fail(result::NotAnImage, QStringLiteral("\"%1\" is not an image file").arg(path));
+    const QString cut = QStringLiteral("\"%1\" is truncated or damaged").arg(path);
+    if (format == IFF_PNG) {
+        // The last chunk of a complete PNG file is IEND.
+        if (data.size() < 20 || data.mid(data.size() - 8, 4) != "IEND")
+            return ErrorInfo::fail(result::NotAnImage, cut);
+        return result::Ok;
+    }
+    if (format == IFF_JFIF_JPEG) {
+        // A complete JPEG ends with the EOI marker, possibly followed by
+        // padding that some cameras add.
+        const QByteArray tail = data.right(4096);
+        if (!tail.contains("\xff\xd9"))
+            return ErrorInfo::fail(result::NotAnImage, cut);
+        return result::Ok;
+    }
+    std::vector<int> checked;
+    for (int f : frames) {
+        if (std::find(checked.begin(), checked.end(), f) != checked.end())
+            continue;
+        Result code = result::Ok;
+        Pix* pix = decode(data, f, path, code);
+        if (!pix)
+            return code;
+        pixDestroy(&pix);
+        checked.push_back(f);
+    }
     return result::Ok;
 }
 

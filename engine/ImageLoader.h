@@ -25,6 +25,11 @@ public:
 
     // Reads the file and lists the size of every frame it holds.
     static Result probe(const QString& path, QByteArray& data, std::vector<QSize>& frames);
+    // Checks that the frames can be decoded. PNG and JPEG files are checked
+    // for their end marker only (a cut file lacks it; decoding a page costs
+    // a tenth of a second and happens again during processing anyway); other
+    // formats are decoded.
+    static Result verify(const QByteArray& data, const std::vector<int>& frames, const QString& path);
     // Decodes one frame; null with the error set on failure. `path` only
     // names the file in error texts.
     static Pix* decode(const QByteArray& data, int frame, const QString& path, Result& code);

@@ -180,20 +180,38 @@ struct PageRecognizer::Private
     {
         if (!initOsd())
             return 0;
-        // Orientation needs shapes, not detail: half resolution is enough
-        // and four times cheaper.
-        PixHolder small(dpi > 200 ? pixScaleAreaMap2(gray) : pixClone(gray));
+        // Orientation needs shapes, not detail: 150 dpi is plenty. The
+        // detector's cost grows with the text it sees, so it first looks at
+        // the middle of the page only, and at all of it when that is not
+        // enough to be sure.
+        const float scale = std::min(1.0f, 150.0f / dpi);
+        PixHolder small(scale < 1.0f ? pixScaleAreaMap(gray, scale, scale) : pixClone(gray));
         if (!small)
             return 0;
+        const int w = pixGetWidth(small.get()), h = pixGetHeight(small.get());
+        Box* middle = boxCreate(w / 4, h / 4, w / 2, h / 2);
+        PixHolder centre(pixClipRectangle(small.get(), middle, nullptr));
+        boxDestroy(&middle);
+        int turns = -1;
+        if (centre)
+            turns = orientationOf(centre.get(), int(dpi * scale));
+        if (turns < 0)
+            turns = orientationOf(small.get(), int(dpi * scale));
+        return std::max(0, turns);
+    }
+
+    // -1 when the detector is not sure.
+    int orientationOf(Pix* image, int dpi)
+    {
         osd->SetPageSegMode(tesseract::PSM_OSD_ONLY);
-        osd->SetImage(small.get());
-        osd->SetSourceResolution(dpi > 200 ? dpi / 2 : dpi);
+        osd->SetImage(image);
+        osd->SetSourceResolution(dpi);
         int degrees = 0;
         float confidence = 0;
         const bool ok = osd->DetectOrientationScript(&degrees, &confidence, nullptr, nullptr);
         osd->Clear();
         if (!ok || confidence < 2.0f)
-            return 0;
+            return -1;
         // The detector reports how far the text is turned clockwise; turning
         // the page back takes the remaining quarter turns clockwise.
         return (4 - ((degrees / 90) % 4 + 4) % 4) % 4;
@@ -286,6 +304,10 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
     // recogniser.
     if (pixGetDepth(source.get()) == 16)
         source.reset(pixConvert16To8(source.get(), L_MS_BYTE));
+    // Transparent parts of an image are paper: put them on white, or the
+    // black behind them would swallow the text.
+    if (source && pixGetDepth(source.get()) == 32 && pixGetSpp(source.get()) == 4)
+        source.reset(pixAlphaBlendUniform(source.get(), 0xffffff00));
     PixHolder rgb(source ? pixConvertTo32(source.get()) : nullptr);
     if (!rgb)
         return ErrorInfo::fail(result::OutOfMemory, QStringLiteral("Not enough memory to decode \"%1\"").arg(path));
@@ -530,9 +552,22 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
                                 [&](const Block& b) { return b.rect().top() >= pic.rect().top(); });
         textBlocks.insert(pos, std::move(pic));
     }
+    if (std::none_of(textBlocks.begin(), textBlocks.end(), [](const Block& b) { return b.type() == BlockType::Text; }))
+        out.warnings << QStringLiteral("No text was found on page \"%1\"").arg(path);
     out.blocks = std::move(textBlocks);
     progress = 100;
     return result::Ok;
 }
 
 } // namespace vorlix::engine
+
+// Entry point of the recogniser module.
+extern "C" __attribute__((visibility("default"))) vorlix::engine::Recognizer*
+vorlix_create_recognizer(const QString& dataPath, const QString& dataCodes)
+{
+    try {
+        return new vorlix::engine::PageRecognizer(dataPath, dataCodes);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}

@@ -2,7 +2,6 @@
 
 #include "Log.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -48,10 +47,15 @@ void FRBaseService::startEngine()
     checkResult(m_engine->initialize());
 }
 
-void FRBaseService::ensureDocument()
+void FRBaseService::ensureEngine()
 {
     if (!m_engine)
         startEngine();
+}
+
+void FRBaseService::ensureDocument()
+{
+    ensureEngine();
     if (!m_document)
         checkResult(m_engine->createDocument(m_document));
 }
@@ -82,6 +86,7 @@ void FRBaseService::tearDown()
     if (m_document) {
         m_document->close();
         m_document.reset();
+        dropDocumentCopy();
     }
     if (m_engine) {
         std::unique_ptr<Engine> engine = std::move(m_engine);
@@ -95,6 +100,11 @@ void FRBaseService::closeDocument()
         return;
     checkResult(m_document->close());
     m_document.reset();
+}
+
+void FRBaseService::dropDocumentCopy()
+{
+    clearDirectory(m_documentDir.path());
 }
 
 void FRBaseService::saveDocumentCopy()

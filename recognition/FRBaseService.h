@@ -35,16 +35,24 @@ public:
     static void clearDirectory(const QString &path);
 
 protected:
+    void ensureEngine();
     void ensureDocument();
     void checkResult(vorlix::engine::Result code, const QString &context = QString());
     void saveDocumentCopy();
     void restoreDocumentCopy();
     // Closes and drops the document; a failing close is reported and thrown.
     void closeDocument();
+    // Forgets the saved copy once its document is gone, so that a later
+    // restore cannot bring back pages the user no longer has.
+    void dropDocumentCopy();
 
     std::unique_ptr<vorlix::engine::Engine> m_engine;
     std::unique_ptr<vorlix::engine::Document> m_document;
     QTemporaryDir m_documentDir;
+    // True while the engine processes the document. Progress pumps the event
+    // loop, so slots can run meanwhile; they must not edit, close or drop a
+    // document that is being processed.
+    bool m_documentBusy = false;
 
 private:
     void startEngine();

@@ -172,7 +172,7 @@ std::unique_ptr<ExportParams> FRExportSettings::makeExportParams(int formatCode)
     case format::Rtf:
     case format::Docx:
     case format::Odt: {
-        ensureDocument();
+        ensureEngine();
         auto params = std::make_unique<RtfExportParams>();
         checkResult(m_engine->createRtfExportParams(*params));
         params->setLayout(rtfLayout(m_layoutMode));
@@ -188,7 +188,7 @@ std::unique_ptr<ExportParams> FRExportSettings::makeExportParams(int formatCode)
         return params;
     }
     case format::Html: {
-        ensureDocument();
+        ensureEngine();
         auto params = std::make_unique<HtmlExportParams>();
         checkResult(m_engine->createHtmlExportParams(*params));
         if (m_layoutMode == Paragraphs)
@@ -201,7 +201,7 @@ std::unique_ptr<ExportParams> FRExportSettings::makeExportParams(int formatCode)
         return params;
     }
     case format::Text: {
-        ensureDocument();
+        ensureEngine();
         auto params = std::make_unique<TextExportParams>();
         checkResult(m_engine->createTextExportParams(*params));
         params->setLayout(textLayout(m_layoutMode));
@@ -210,7 +210,7 @@ std::unique_ptr<ExportParams> FRExportSettings::makeExportParams(int formatCode)
         return params;
     }
     case format::Pdf: {
-        ensureDocument();
+        ensureEngine();
         auto params = std::make_unique<PdfExportParams>();
         checkResult(m_engine->createPdfExportParams(*params));
         params->setWriteLinks(m_writeLinks);

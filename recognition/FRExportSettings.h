@@ -103,6 +103,10 @@ protected:
         if (field == value)
             return;
         field = value;
+        // While the document is being processed only the value is stored:
+        // the end of recognition applies marks and previews from it.
+        if (m_documentBusy)
+            return;
         // An engine failure inside the action has been shown and has dropped
         // the document; the new value stays.
         try {

@@ -101,11 +101,19 @@ void FRService::movePage(size_t pageIndexFrom, size_t pageIndexTo)
 
 void FRService::clearPages()
 {
+    if (m_documentBusy) {
+        // The document goes when processing ends; its result is dropped.
+        m_pagesClearedWhileBusy = true;
+        clearDirectory(m_previewDir.path());
+        m_pagePreviewIds.clear();
+        return;
+    }
     try {
         closeDocument();
     } catch (const EngineFailure &) {
         return;
     }
+    dropDocumentCopy();
     clearDirectory(m_previewDir.path());
     m_pagePreviewIds.clear();
 }
@@ -114,6 +122,11 @@ void FRService::clearPages()
 
 int FRService::recognizeDocument(const ImagesContainer &imagesData, const QStringList &languagesList)
 {
+    if (m_documentBusy) {
+        qCritical() << "int FRService::recognizeDocument(const ImagesContainer&, const QStringList&)"
+                    << "A recognition is already running";
+        return int(result::InvalidArgument);
+    }
     try {
         ensureDocument();
         checkResult(m_document->close());
@@ -126,7 +139,16 @@ int FRService::recognizeDocument(const ImagesContainer &imagesData, const QStrin
         addPagesToDocument(pageFiles);
 
         const ProcessingParams params = createProcessingParams(languagesList);
-        checkResult(m_document->process(params, &callback));
+        m_documentBusy = true;
+        m_pagesClearedWhileBusy = false;
+        const Result processed = m_document->process(params, &callback);
+        m_documentBusy = false;
+        if (m_pagesClearedWhileBusy) {
+            closeDocument();
+            dropDocumentCopy();
+            return int(result::Cancelled);
+        }
+        checkResult(processed);
 
         saveDocumentCopy();
         applyDocumentMarks();
@@ -211,6 +233,10 @@ void FRService::slot_setupFRSevice(QJsonObject settings)
 
 int FRService::exportFile(QString fileName, QString qtMimeType)
 {
+    if (m_documentBusy) {
+        qCritical() << "int FRService::exportFile(QString, QString)" << "The document is being recognised";
+        return int(result::InvalidArgument);
+    }
     const auto format = m_exportFormats.find(qtMimeType);
     if (format == m_exportFormats.end()) {
         QMessageBox::critical(nullptr, FRService::tr("Content Engine Error"),

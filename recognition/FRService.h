@@ -83,4 +83,8 @@ protected:
     std::vector<qint32> m_pagePreviewIds;
     std::map<int, QString> m_languageCategories;
     std::map<QString, int> m_exportFormats;
+
+private:
+    // The page list was cleared while the document was being processed.
+    bool m_pagesClearedWhileBusy = false;
 };

@@ -76,6 +76,7 @@ private slots:
     void framesOfMultiPageTiff();
     void processErrors_data();
     void processErrors();
+    void damagedInsideReportedByProcessing();
     void exportErrors_data();
     void exportErrors();
     void saveLoadErrors_data();
@@ -225,6 +226,25 @@ void TestEngineErrors::processErrors()
     params.setSuspiciousThreshold(threshold);
     QCOMPARE(doc->process(params), Result(code));
     QVERIFY2(Engine::lastErrorText().contains(named), qPrintable(Engine::lastErrorText()));
+}
+
+void TestEngineErrors::damagedInsideReportedByProcessing()
+{
+    // Complete on the outside (it ends with IEND), broken pixel data inside:
+    // adding is cheap and lets it pass, processing names it.
+    QByteArray png = noisePng(300, 200);
+    for (int i = png.size() / 3; i < png.size() / 3 + 64; ++i)
+        png[i] = char(png[i] ^ 0x5a);
+    const QString path = write(QStringLiteral("damaged.png"), png);
+    auto doc = newDocument();
+    QCOMPARE(doc->addImageFile(m_goodPng), result::Ok);
+    QCOMPARE(doc->addImageFile(path), result::Ok);
+    ProcessingParams params;
+    params.setLanguages(QStringLiteral("English"));
+    QCOMPARE(doc->process(params), result::NotAnImage);
+    QVERIFY2(Engine::lastErrorText().contains(QStringLiteral("damaged.png")), qPrintable(Engine::lastErrorText()));
+    for (const Page& p : doc->pages())
+        QVERIFY(!p.isRecognized());
 }
 
 void TestEngineErrors::exportErrors_data()

@@ -67,7 +67,7 @@ void TestEngineModel::charFormatMasks_data()
     QTest::newRow("nothing") << 0u << 0u << QStringList();
     QTest::newRow("highlight marks") << 0x100u << 0x100005u
                                      << QStringList{"highlightColor", "bold", "underline", "highlighted"};
-    QTest::newRow("link stripping") << 0u << 0x100004u << QStringList{"underline", "highlighted"};
+    QTest::newRow("link stripping") << 0u << 0x100004u << QStringList{"underline", "bold"};
     QTest::newRow("colours and size") << 0x7u << 0u << QStringList{"textColor", "backgroundColor", "fontSize"};
     QTest::newRow("italic and suspicious") << 0u << 0xAu << QStringList{"italic", "suspicious"};
 }

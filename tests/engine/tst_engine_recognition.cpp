@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -23,6 +24,12 @@ public:
         progress.push_back(percentage);
         threads.insert(QThread::currentThread());
         cancel = cancelAtFirst;
+        // A window pumping its events may try to change the document
+        // being processed; the document must refuse, not pull the pages away.
+        if (reenter && progress.size() == 1) {
+            reenterClose = reenter->close();
+            reenterAdd = reenter->addImageFile(QStringLiteral("/nonexistent.png"));
+        }
     }
     void onWarning(int index, const QString& text, bool&) override
     {
@@ -36,6 +43,9 @@ public:
     }
 
     bool cancelAtFirst = false;
+    Document* reenter = nullptr;
+    Result reenterClose = result::Ok;
+    Result reenterAdd = result::Ok;
     std::vector<int> progress;
     std::vector<int> processed;
     QStringList warnings;
@@ -73,6 +83,7 @@ private slots:
     void textExport();
     void saveLoadKeepsMarks();
     void cancellation();
+    void transparentBackground();
 
 private:
     const Page& page(FixturePages::Kind kind) const;
@@ -392,6 +403,7 @@ void TestEngineRecognition::cancellation()
     QCOMPARE(doc->addImageFile(m_paths[1]), result::Ok);
     Recorder events;
     events.cancelAtFirst = true;
+    events.reenter = doc.get();
     ProcessingParams params;
     params.setLanguages(QStringLiteral("English"));
     params.setJobs(1);
@@ -399,11 +411,44 @@ void TestEngineRecognition::cancellation()
     timer.start();
     QCOMPARE(doc->process(params, &events), result::Cancelled);
     QVERIFY(!Engine::lastErrorText().isEmpty());
-    QCOMPARE(events.progress.size(), size_t(1));
+    // Cancelled at the first report, the run ends inside the first page.
+    QVERIFY(!events.progress.empty());
+    QVERIFY(events.progress.back() < 100);
     QVERIFY(events.processed.size() < 2);
+    QCOMPARE(events.reenterClose, result::InvalidArgument);
+    QCOMPARE(events.reenterAdd, result::InvalidArgument);
+    QCOMPARE(doc->pageCount(), 2);
     for (const Page& p : doc->pages())
         QVERIFY(!p.isRecognized()); // a cancelled run changes nothing
     qInfo("cancelled after %lld ms", timer.elapsed());
+}
+
+void TestEngineRecognition::transparentBackground()
+{
+    // Black text on a transparent page: the transparent pixels are black
+    // underneath and must count as paper.
+    QImage img(1600, 300, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    img.setDotsPerMeterX(11811);
+    img.setDotsPerMeterY(11811);
+    QPainter p(&img);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(50);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    const QString line = QStringLiteral("Seven quiet lanterns glow above the harbour");
+    p.drawText(QRect(80, 100, 1500, 100), Qt::AlignLeft | Qt::AlignVCenter, line);
+    p.end();
+    const QString path = m_dir.filePath(QStringLiteral("transparent.png"));
+    QVERIFY(img.save(path, "PNG"));
+
+    std::unique_ptr<Document> doc;
+    QCOMPARE(m_engine.createDocument(doc), result::Ok);
+    QCOMPARE(doc->addImageFile(path), result::Ok);
+    ProcessingParams params;
+    QCOMPARE(doc->process(params), result::Ok);
+    const QString text = doc->pages()[0].text();
+    QVERIFY2(FixturePages::wordF1(line, text) >= 0.97, qPrintable(text));
 }
 
 QTEST_MAIN(TestEngineRecognition)

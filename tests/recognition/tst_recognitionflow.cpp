@@ -87,6 +87,9 @@ private slots:
     void pdfExportSwitchesHighlightingOff();
     void exportToEveryType_data();
     void exportToEveryType();
+    void slotsDuringRecognition();
+    void pagesClearedDuringRecognition();
+    void clearedPagesStayGone();
     void failingEngineCallAndRestart();
 
 private:
@@ -332,6 +335,94 @@ void TestRecognitionFlow::exportToEveryType()
     QVERIFY2(found >= 0.9, qPrintable(QStringLiteral("%1 of the words found in:\n%2").arg(found).arg(text)));
 }
 
+void TestRecognitionFlow::slotsDuringRecognition()
+{
+    // Progress pumps the event loop: a second OCR request and settings
+    // changes can arrive while the engine works on the document.
+    int nestedResult = -1;
+    bool fired = false;
+    const auto connection = connect(m_service, &FRService::progressChanged, this, [&] {
+        if (fired)
+            return;
+        fired = true;
+        nestedResult = recognise();
+        m_service->setWriteLinks(false);
+        m_service->setHighlightErrors(true);
+    });
+    QSignalSpy previews(m_service, &FRService::previewCreated);
+    QCOMPARE(recognise(), 0);
+    disconnect(connection);
+
+    QVERIFY(fired);
+    QCOMPARE(nestedResult, int(result::InvalidArgument));
+    QCOMPARE(previews.count(), 1);
+    // The settings changed meanwhile are applied to the new result.
+    QVERIFY(highlighted(m_service->document()) > 0);
+    QCOMPARE(linked(m_service->document()), 0);
+    QCOMPARE(m_service->pagePreviewIds(), std::vector<qint32>({0, 1, 2}));
+
+    m_service->setHighlightErrors(false);
+    m_service->setWriteLinks(true);
+    QCOMPARE(highlighted(m_service->document()), 0);
+    QVERIFY(linked(m_service->document()) > 0);
+    QVERIFY(m_boxes->take().isEmpty());
+}
+
+void TestRecognitionFlow::pagesClearedDuringRecognition()
+{
+    ImagesContainer container;
+    FRService service;
+    connect(&container, &ImagesContainer::signal_pagesInserted, &service, &FRService::insertEmptyPages);
+    connect(&container, &ImagesContainer::pagesCleared, &service, &FRService::clearPages);
+    container.addImage(PageFixtures::englishPlain(), QStringLiteral("single.png"));
+
+    bool fired = false;
+    connect(&service, &FRService::progressChanged, this, [&] {
+        if (!fired) {
+            fired = true;
+            container.clear();
+        }
+    });
+    QSignalSpy previews(&service, &FRService::previewCreated);
+    const int rc = service.recognizeDocument(container, {QStringLiteral("English")});
+    QVERIFY(fired);
+    // The result of a page list that is gone is dropped, not reported as done.
+    QCOMPARE(rc, int(result::Cancelled));
+    QVERIFY(!service.hasDocument());
+    QVERIFY(service.hasEngine());
+    QVERIFY(service.pagePreviewIds().empty());
+    QCOMPARE(previews.count(), 0);
+    QCOMPARE(service.previewPageUrl(0), QStringLiteral("about:blank"));
+    QVERIFY(m_boxes->take().isEmpty());
+}
+
+void TestRecognitionFlow::clearedPagesStayGone()
+{
+    ImagesContainer container;
+    FRService service;
+    connect(&container, &ImagesContainer::signal_pagesInserted, &service, &FRService::insertEmptyPages);
+    connect(&container, &ImagesContainer::pagesCleared, &service, &FRService::clearPages);
+    container.addImage(PageFixtures::englishWithLink(), QStringLiteral("single.png"));
+    QCOMPARE(service.recognizeDocument(container, {QStringLiteral("English")}), 0);
+    service.setHighlightErrors(true);
+
+    container.clear();
+    QVERIFY(!service.hasDocument());
+    // Opening the language list makes an empty document; switching the marks
+    // then must not reload the recognised pages of the cleared list.
+    QVERIFY(!service.languagesByCategory().empty());
+    QSignalSpy previews(&service, &FRService::previewCreated);
+    service.setWriteLinks(false);
+    service.setHighlightErrors(false);
+    service.setWriteLinks(true);
+    QVERIFY(service.hasDocument());
+    QCOMPARE(service.document()->pageCount(), 0);
+    QCOMPARE(previews.count(), 0);
+    QVERIFY(service.exportFile(m_dir.filePath(QStringLiteral("gone.txt")), QStringLiteral("text/plain")) != 0);
+    QCOMPARE(m_boxes->take().size(), 1);
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("gone.txt"))));
+}
+
 void TestRecognitionFlow::failingEngineCallAndRestart()
 {
     // A page file that vanished makes adding it fail.
@@ -355,6 +446,13 @@ void TestRecognitionFlow::failingEngineCallAndRestart()
     // Without a document there is nothing to export, and nothing crashes.
     QVERIFY(m_service->exportFile(m_dir.filePath(QStringLiteral("none.txt")), QStringLiteral("text/plain")) != 0);
     QCOMPARE(m_boxes->take().size(), 1);
+    // The copy of the earlier result went with the engine: a restore on a
+    // fresh document finds nothing to reload.
+    QVERIFY(!m_service->languagesByCategory().empty());
+    m_service->setHighlightErrors(true);
+    m_service->setHighlightErrors(false);
+    QCOMPARE(m_service->document()->pageCount(), 0);
+    QCOMPARE(previews.count(), 0);
 
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
