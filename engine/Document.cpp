@@ -402,9 +402,24 @@ Result Document::saveToFolder(const QString& folder) const
         QDataStream out(&file);
         out.setVersion(QDataStream::Qt_5_15);
         out.writeRawData(Magic, int(sizeof(Magic) - 1));
-        out << FormatVersion << quint32(m_pages.size());
-        for (const Page& p : m_pages)
-            out << p;
+        // Pages taken from one multi-image file share its bytes; store
+        // them once.
+        std::vector<QByteArray> blobs;
+        std::vector<quint32> blobOf;
+        for (const Page& p : m_pages) {
+            size_t i = 0;
+            while (i < blobs.size() && !(blobs[i].constData() == p.imageData().constData() || blobs[i] == p.imageData()))
+                ++i;
+            if (i == blobs.size())
+                blobs.push_back(p.imageData());
+            blobOf.push_back(quint32(i));
+        }
+        out << FormatVersion << quint32(blobs.size());
+        for (const QByteArray& b : blobs)
+            out << b;
+        out << quint32(m_pages.size());
+        for (size_t i = 0; i < m_pages.size(); ++i)
+            out << blobOf[i] << m_pages[i];
         if (out.status() != QDataStream::Ok || !file.commit())
             return ErrorInfo::fail(result::WriteFailed,
                                    QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
@@ -432,16 +447,31 @@ Result Document::loadFromFolder(const QString& folder)
         quint32 version = 0, count = 0;
         if (in.readRawData(magic.data(), magic.size()) != magic.size() || magic != QByteArray(Magic))
             return ErrorInfo::fail(result::CorruptData, QStringLiteral("\"%1\" is not a saved document").arg(path));
-        in >> version >> count;
+        in >> version;
         if (version != FormatVersion)
             return ErrorInfo::fail(result::CorruptData,
                                    QStringLiteral("\"%1\" was saved in an unknown format version %2").arg(path).arg(version));
-        if (in.status() != QDataStream::Ok || count > 100000)
+        const auto damaged = [&] {
             return ErrorInfo::fail(result::CorruptData, QStringLiteral("\"%1\" is damaged").arg(path));
+        };
+        in >> count;
+        if (in.status() != QDataStream::Ok || count > 100000)
+            return damaged();
+        std::vector<QByteArray> blobs(count);
+        for (QByteArray& b : blobs)
+            in >> b;
+        in >> count;
+        if (in.status() != QDataStream::Ok || count > 100000)
+            return damaged();
         std::vector<Page> pages;
         for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+            quint32 blob = 0;
+            in >> blob;
+            if (blob >= blobs.size())
+                return damaged();
             pages.emplace_back();
             in >> pages.back();
+            pages.back().setImageData(blobs[blob]);
         }
         if (in.status() != QDataStream::Ok || !in.atEnd())
             return ErrorInfo::fail(result::CorruptData, QStringLiteral("\"%1\" is damaged").arg(path));

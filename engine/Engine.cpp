@@ -25,7 +25,9 @@ Result Engine::initialize(const QString& dataPath)
 {
     if (m_core)
         return result::OkFalse;
+    // Leptonica reports to stderr, some functions even in release builds.
     setMsgSeverity(L_SEVERITY_NONE);
+    leptSetStderrHandler([](const char*) {});
 
     const QString path = dataPath.isEmpty() ? QStringLiteral(VORLIX_DEFAULT_TESSDATA) : dataPath;
     const QDir dir(path);

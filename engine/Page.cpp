@@ -66,7 +66,7 @@ bool Page::operator==(const Page& o) const
 
 QDataStream& operator<<(QDataStream& s, const Page& p)
 {
-    s << p.m_sourcePath << qint32(p.m_frame) << p.m_imageData << p.m_sourceSize << p.m_recognized
+    s << p.m_sourcePath << qint32(p.m_frame) << p.m_sourceSize << p.m_recognized
       << p.m_size << qint32(p.m_resolution) << p.m_resolutionEstimated << qint32(p.m_quarterTurns)
       << p.m_skewAngle << quint32(p.m_blocks.size());
     for (const Block& b : p.m_blocks)
@@ -78,7 +78,7 @@ QDataStream& operator>>(QDataStream& s, Page& p)
 {
     qint32 frame, resolution, turns;
     quint32 n;
-    s >> p.m_sourcePath >> frame >> p.m_imageData >> p.m_sourceSize >> p.m_recognized >> p.m_size
+    s >> p.m_sourcePath >> frame >> p.m_sourceSize >> p.m_recognized >> p.m_size
         >> resolution >> p.m_resolutionEstimated >> turns >> p.m_skewAngle >> n;
     if (n > 100000) {
         s.setStatus(QDataStream::ReadCorruptData);

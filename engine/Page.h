@@ -46,10 +46,13 @@ public:
     void setRecognized(const QSize& size, int resolution, bool estimated, int quarterTurns,
                        double skewAngle, std::vector<Block> blocks);
     void clearRecognition();
+    void setImageData(const QByteArray& data) { m_imageData = data; }
 
     bool operator==(const Page& o) const;
     bool operator!=(const Page& o) const { return !(*this == o); }
 
+    // Everything but the image bytes, which the document stores once per
+    // file however many pages share them.
     friend QDataStream& operator<<(QDataStream& s, const Page& p);
     friend QDataStream& operator>>(QDataStream& s, Page& p);
 

@@ -73,6 +73,16 @@ Color toColor(double r, double g, double b)
     return Color((int(std::lround(b)) << 16) | (int(std::lround(g)) << 8) | int(std::lround(r)));
 }
 
+bool similarColor(Color a, Color b)
+{
+    if (a == NoColor || b == NoColor)
+        return a == b;
+    for (int shift : {0, 8, 16})
+        if (std::abs(((a >> shift) & 0xFF) - ((b >> shift) & 0xFF)) > 20)
+            return false;
+    return true;
+}
+
 // Mean colour of the ink and of the paper inside a word box. Black ink and
 // white paper are reported as "automatic" so that only real colours survive
 // into the exports.
@@ -217,6 +227,29 @@ struct PageRecognizer::Private
         return (4 - ((degrees / 90) % 4 + 4) % 4) % 4;
     }
 
+    // A shaded box behind text is one grey level almost everywhere, where a
+    // photo or drawing spreads over many; the box is left to the recogniser,
+    // which reads the text on it.
+    static bool isFlatPanel(Pix* gray, const QRect& r)
+    {
+        int histogram[256] = {};
+        int samples = 0;
+        const int step = std::max(1, std::min(r.width(), r.height()) / 64);
+        for (int y = r.top(); y <= r.bottom(); y += step)
+            for (int x = r.left(); x <= r.right(); x += step) {
+                l_uint32 v = 0;
+                pixGetPixel(gray, x, y, &v);
+                ++histogram[v & 0xFF];
+                ++samples;
+            }
+        int window = 0, best = 0;
+        for (int i = 0; i < 256; ++i) {
+            window += histogram[i] - (i >= 16 ? histogram[i - 16] : 0);
+            best = std::max(best, window);
+        }
+        return samples > 0 && best * 10 >= samples * 6;
+    }
+
     // Finds photos and drawings: large connected dark regions that are mostly
     // filled. Text lines are too low and ruled tables too empty to qualify.
     std::vector<QRect> findPictures(Pix* gray, int dpi)
@@ -246,7 +279,7 @@ struct PageRecognizer::Private
             l_int32 count = 0;
             pixCountPixelsInRect(mask.get(), box, &count, nullptr);
             boxDestroy(&box);
-            if (double(count) / (double(r.width()) * r.height()) >= 0.35)
+            if (double(count) / (double(r.width()) * r.height()) >= 0.35 && !isFlatPanel(gray, r))
                 found.push_back(r);
         }
         boxaDestroy(&boxes);
@@ -402,7 +435,11 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
 
     tesseract::TessBaseAPI& api = d->api;
     api.SetPageSegMode(tesseract::PSM_AUTO);
-    api.SetImage(gray.get());
+    // Even out the paper: shaded boxes, uneven lighting and yellowed scans
+    // become white, so the recogniser reads the text on them instead of
+    // taking a grey box for a picture.
+    PixHolder flat(pixBackgroundNorm(gray.get(), nullptr, nullptr, 10, 15, 100, 50, 255, 2, 1));
+    api.SetImage(flat ? flat.get() : gray.get());
     api.SetSourceResolution(dpi);
     const int rc = api.Recognize(&monitor);
     if (Result r = cancelled(); failed(r)) {
@@ -416,6 +453,17 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
 
     const int threshold = params.suspiciousThreshold();
     std::vector<Block> textBlocks;
+    // Stroke width of each word against its line height, to find bold words
+    // (the recogniser does not report them).
+    struct WordStroke
+    {
+        size_t block, paragraph, line;
+        int start, length;
+        float ratio;
+    };
+    std::vector<WordStroke> strokes;
+    PixHolder binary(pixConvertTo1(flat ? flat.get() : gray.get(), 128));
+
     std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
     bool more = it != nullptr;
     if (it)
@@ -455,6 +503,7 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
             Paragraph paragraph;
             do { // lines
                 QString lineText;
+                Color lineInk = NoColor, linePaper = NoColor;
                 std::vector<CharFormat> formats;
                 const QRect lineRect = boxAt(it.get(), tesseract::RIL_TEXTLINE);
                 float rowHeight = 0, descenders = 0, ascenders = 0;
@@ -470,10 +519,17 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
                     const float wordConfidence = it->Confidence(tesseract::RIL_WORD);
                     Color ink = NoColor, paper = NoColor;
                     sampleColors(rgb.get(), wordRect, ink, paper);
+                    // Neighbouring words of one colour sample a shade apart;
+                    // keeping the line's colour avoids a run per word.
+                    ink = similarColor(ink, lineInk) ? lineInk : ink;
+                    paper = similarColor(paper, linePaper) ? linePaper : paper;
+                    lineInk = ink;
+                    linePaper = paper;
                     bool bold = false, italic = false, underlined = false, mono = false, serif = false,
                          caps = false;
                     int size = 0, fontId = 0;
                     it->WordFontAttributes(&bold, &italic, &underlined, &mono, &serif, &caps, &size, &fontId);
+                    const int wordStart = lineText.size() + (lineText.isEmpty() ? 0 : 1);
                     if (!lineText.isEmpty() && !formats.empty()) {
                         CharFormat blank = formats.back();
                         blank.setSuspicious(false);
@@ -497,6 +553,18 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
                         lineText += symbol;
                     } while (!it->IsAtFinalElement(tesseract::RIL_WORD, tesseract::RIL_SYMBOL)
                              && it->Next(tesseract::RIL_SYMBOL));
+                    if (binary && lineText.size() - wordStart >= 2 && rowHeight > 0) {
+                        Box* box = boxCreate(wordRect.x(), wordRect.y(), wordRect.width(), wordRect.height());
+                        PixHolder clip(pixClipRectangle(binary.get(), box, nullptr));
+                        boxDestroy(&box);
+                        l_float32 width = 0;
+                        Numa* histogram = nullptr;
+                        const bool measured = clip && pixFindStrokeWidth(clip.get(), 0.1f, nullptr, &width, &histogram) == 0;
+                        numaDestroy(&histogram);
+                        if (measured && width > 0)
+                            strokes.push_back({textBlocks.size(), block.paragraphs().size(), paragraph.lines().size(),
+                                               wordStart, lineText.size() - wordStart, width / rowHeight});
+                    }
                 } while (!it->IsAtFinalElement(tesseract::RIL_TEXTLINE, tesseract::RIL_WORD)
                          && it->Next(tesseract::RIL_WORD));
                 if (!lineText.trimmed().isEmpty())
@@ -516,6 +584,35 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
     }
     it.reset();
     api.Clear();
+
+    // Bold: strokes clearly thicker than the page's usual ones for their size.
+    if (strokes.size() >= 3) {
+        std::vector<float> ratios;
+        for (const WordStroke& w : strokes)
+            ratios.push_back(w.ratio);
+        std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+        const float usual = ratios[ratios.size() / 2];
+        CharFormat bold;
+        bold.setBold(true);
+        for (const WordStroke& w : strokes) {
+            // Regular words spread about +-15% around the usual ratio, bold
+            // ones sit 60-80% above it.
+            if (w.ratio < usual * 1.5f || w.block >= textBlocks.size())
+                continue;
+            auto& paragraphs = textBlocks[w.block].paragraphs();
+            if (w.paragraph >= paragraphs.size() || w.line >= paragraphs[w.paragraph].lines().size())
+                continue;
+            Paragraph& p = paragraphs[w.paragraph];
+            p.setCharFormat(p.lines()[w.line].start + w.start, w.length, bold, 0, charmask::Bold);
+        }
+        // A blank between two bold words is bold too, so a bold phrase is
+        // one run for the exporters.
+        for (Block& b : textBlocks)
+            for (Paragraph& p : b.paragraphs())
+                for (int i = 1; i + 1 < p.length(); ++i)
+                    if (p.text().at(i) == QLatin1Char(' ') && p.formatAt(i - 1).isBold() && p.formatAt(i + 1).isBold())
+                        p.setCharFormat(i, 1, bold, 0, charmask::Bold);
+    }
 
     // Paragraph geometry in points relative to the block.
     for (Block& block : textBlocks)

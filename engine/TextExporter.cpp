@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <map>
+#include <cmath>
 
 namespace vorlix::engine {
 
@@ -49,12 +49,14 @@ QString renderExact(const Page& page, bool runningTitles)
         QString text;
     };
     std::vector<Placed> placed;
-    std::vector<int> charWidths, heights;
+    std::vector<int> charWidths, heights, lineSteps;
     for (const Block& b : page.blocks())
         for (const Paragraph& p : b.paragraphs()) {
             if (p.isRunningTitle() && !runningTitles)
                 continue;
             for (size_t i = 0; i < p.lines().size(); ++i) {
+                if (i > 0)
+                    lineSteps.push_back(p.lines()[i].rect.top() - p.lines()[i - 1].rect.top());
                 const QString t = lineText(p, i);
                 const QRect r = p.lines()[i].rect;
                 placed.push_back({r, t});
@@ -64,25 +66,44 @@ QString renderExact(const Page& page, bool runningTitles)
             }
         }
     const int cw = median(charWidths, 20);
-    const int pitch = median(heights, 40) * 3 / 2;
-    std::map<int, QString> rows;
+    // Rows: lines that overlap vertically share one (columns side by side).
+    std::sort(placed.begin(), placed.end(),
+              [](const Placed& a, const Placed& b) { return a.rect.center().y() < b.rect.center().y(); });
+    struct Row
+    {
+        int top, bottom;
+        std::vector<const Placed*> lines;
+    };
+    std::vector<Row> rows;
     for (const Placed& p : placed) {
-        const int row = (p.rect.center().y()) / pitch;
-        const int col = p.rect.left() / cw;
-        QString& r = rows[row];
-        if (r.size() < col)
-            r += QString(col - r.size(), QLatin1Char(' '));
-        else if (!r.isEmpty())
-            r += QLatin1Char(' ');
-        r += p.text;
+        if (!rows.empty() && p.rect.center().y() <= rows.back().bottom) {
+            rows.back().lines.push_back(&p);
+            rows.back().bottom = std::max(rows.back().bottom, p.rect.bottom());
+        } else {
+            rows.push_back({p.rect.top(), p.rect.bottom(), {&p}});
+        }
     }
+    // The line pitch inside paragraphs is one line; larger gaps between
+    // rows become blank lines.
+    const int pitch = median(lineSteps, median(heights, 40) * 6 / 5);
     QString out;
-    int previous = -1;
-    for (const auto& [row, text] : rows) {
-        if (previous >= 0)
-            out += QString(std::min(3, row - previous), QLatin1Char('\n'));
-        out += text;
-        previous = row;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0) {
+            const int blank = int(std::lround(double(rows[i].top - rows[i - 1].top) / pitch)) - 1;
+            out += QString(1 + std::clamp(blank, 0, 3), QLatin1Char('\n'));
+        }
+        std::vector<const Placed*> line = rows[i].lines;
+        std::sort(line.begin(), line.end(), [](const Placed* a, const Placed* b) { return a->rect.left() < b->rect.left(); });
+        QString r;
+        for (const Placed* p : line) {
+            const int col = p->rect.left() / cw;
+            if (r.size() < col)
+                r += QString(col - r.size(), QLatin1Char(' '));
+            else if (!r.isEmpty())
+                r += QLatin1Char(' ');
+            r += p->text;
+        }
+        out += r;
     }
     // Common left margin carries no information.
     QStringList lines = out.split(QLatin1Char('\n'));

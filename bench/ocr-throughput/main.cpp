@@ -28,12 +28,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 struct RunStats
 {
     double seconds = 0;
+    double cpuSeconds = 0;
     long peakKb = 0;
     bool ok = true;
 };
@@ -64,6 +66,8 @@ bool runProcess(const QStringList& args, RunStats& stats, bool singleThread)
     if (pid < 0 || wait4(pid, &status, 0, &usage) < 0)
         return false;
     stats.seconds += timer.elapsed() / 1000.0;
+    stats.cpuSeconds += usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     stats.peakKb = std::max(stats.peakKb, long(usage.ru_maxrss));
     const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     stats.ok = stats.ok && ok;
@@ -175,7 +179,8 @@ int main(int argc, char** argv)
     const QString engineText = readText(engineOut);
 
     auto line = [&](const char* name, const RunStats& s, const QString& text) {
-        out << QString::asprintf("%-34s %8.2f s  peak %7.1f MB", name, s.seconds, s.peakKb / 1024.0);
+        out << QString::asprintf("%-34s %8.2f s  (cpu %7.2f s)  peak %7.1f MB", name, s.seconds, s.cpuSeconds,
+                                 s.peakKb / 1024.0);
         if (!known.isEmpty())
             out << QString::asprintf("  word F1 %.4f", FixturePages::wordF1(known, text));
         out << (s.ok ? "" : "  (FAILED)") << "\n";
@@ -186,5 +191,11 @@ int main(int argc, char** argv)
         out << QString::asprintf("word F1 between the two outputs: %.4f\n", FixturePages::wordF1(referenceText, engineText));
     const double ratio = reference.seconds > 0 ? engine.seconds / reference.seconds : 0;
     out << QString::asprintf("ratio (engine / reference): %.3f  (target <= 0.6)\n", ratio);
+    // Other work on the machine slows both runs unevenly; the load tells
+    // how far the wall-clock ratio can be trusted.
+    double load[3] = {0, 0, 0};
+    if (getloadavg(load, 3) > 0)
+        out << QString::asprintf("machine load average during the run: %.2f (cores: %ld)\n", load[0],
+                                 sysconf(_SC_NPROCESSORS_ONLN));
     return engine.ok && reference.ok ? 0 : 1;
 }

@@ -47,6 +47,17 @@ int engineFailure(Result code)
     return 1;
 }
 
+// Page warnings (a turned page, a page without text) go to stderr.
+class WarningPrinter : public DocumentEvents
+{
+public:
+    void onWarning(int index, const QString& text, bool&) override
+    {
+        err() << "vorlix-ocr-engine: warning: page " << index + 1 << ": " << text << "\n";
+        err().flush();
+    }
+};
+
 struct Options
 {
     QString languages;
@@ -174,7 +185,8 @@ int recognize(const Options& o)
     ProcessingParams params;
     params.setLanguages(o.languages);
     params.setJobs(o.jobs);
-    if (Result r = doc->process(params); failed(r))
+    WarningPrinter warnings;
+    if (Result r = doc->process(params, &warnings); failed(r))
         return engineFailure(r);
     if (!o.links)
         if (Result r = stripLinks(*doc); failed(r))

@@ -57,10 +57,13 @@ QFont bodyFont()
 }
 
 // Draws wrapped paragraphs from `top` within the margins; returns the next y.
-int drawParagraphs(QPainter& p, const QStringList& paragraphs, int top, int left = 200, int right = Width - 200)
+int drawParagraphs(QPainter& p, const QStringList& paragraphs, int top, int left = 200, int right = Width - 200,
+                   bool bold = false)
 {
-    p.setFont(bodyFont());
-    const QFontMetrics fm(p.font());
+    QFont font = bodyFont();
+    font.setBold(bold);
+    p.setFont(font);
+    const QFontMetrics fm(font);
     int y = top;
     for (const QString& text : paragraphs) {
         const QRect box(left, y, right - left, 2000);
@@ -116,6 +119,11 @@ FixturePages::Fixture FixturePages::make(Kind kind)
         drawHeader(p);
         body = list(EnglishBody, 2);
         int y = drawParagraphs(p, body, 300);
+        p.setPen(QColor(200, 0, 0));
+        const QString red = QStringLiteral("Red ink marks the urgent items.");
+        y = drawParagraphs(p, {red}, y, 200, Width - 200, true);
+        p.setPen(Qt::black);
+        body << red;
         // A picture: a gradient-filled drawing with a dark frame.
         QLinearGradient g(200, y, 900, y + 500);
         g.setColorAt(0, QColor(20, 60, 140));
@@ -125,12 +133,16 @@ FixturePages::Fixture FixturePages::make(Kind kind)
         p.drawEllipse(QRect(350, y + 100, 300, 300));
         break;
     }
-    case Russian:
+    case Russian: {
         fx.name = QStringLiteral("russian");
         drawHeader(p);
         body = list(RussianBody, 2);
-        drawParagraphs(p, body, 300);
+        // The second paragraph sits on a shaded panel, which is no picture.
+        const int y = drawParagraphs(p, {body[0]}, 300);
+        p.fillRect(QRect(160, y - 30, Width - 320, 260), QColor(185, 185, 185));
+        drawParagraphs(p, {body[1]}, y);
         break;
+    }
     case Rotated: {
         fx.name = QStringLiteral("rotated");
         drawHeader(p);

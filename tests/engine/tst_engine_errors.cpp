@@ -49,6 +49,20 @@ QByteArray pngHeaderOnly(quint32 width, quint32 height)
     return png;
 }
 
+QByteArray noiseImage(int w, int h, const char* format)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    QRandomGenerator rng(7);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, rng.generate());
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, format);
+    return bytes;
+}
+
 QByteArray noisePng(int w, int h)
 {
     QImage img(w, h, QImage::Format_RGB32);
@@ -134,6 +148,11 @@ void TestEngineErrors::addImageFile_data()
     QTest::newRow("tiny") << write("tiny.png", "\x89PN") << QList<int>() << result::NotAnImage << "tiny.png";
     QTest::newRow("truncated") << write("truncated.png", good.left(good.size() / 2)) << QList<int>()
                                << result::NotAnImage << "truncated.png";
+    const QByteArray jpeg = noiseImage(300, 200, "JPG");
+    QVERIFY(!jpeg.isEmpty());
+    QTest::newRow("jpeg") << write("fine.jpg", jpeg) << QList<int>() << result::Ok << "";
+    QTest::newRow("truncated jpeg") << write("cut.jpg", jpeg.left(jpeg.size() * 2 / 3)) << QList<int>()
+                                    << result::NotAnImage << "cut.jpg";
     QTest::newRow("zero size") << write("zero.png", pngHeaderOnly(0, 100)) << QList<int>() << result::NotAnImage
                                << "zero.png";
     QTest::newRow("wider than the recogniser takes") << write("wide.png", pngHeaderOnly(40000, 10)) << QList<int>()
@@ -157,7 +176,7 @@ void TestEngineErrors::addImageFile()
         collection.add(f);
     QCOMPARE(doc->addImageFile(path, &collection), Result(code));
     if (code == result::Ok) {
-        QCOMPARE(doc->pageCount(), frames.size());
+        QCOMPARE(doc->pageCount(), std::max(1, int(frames.size())));
         return;
     }
     QCOMPARE(doc->pageCount(), 0);
@@ -168,9 +187,13 @@ void TestEngineErrors::addImageFile()
 void TestEngineErrors::framesOfMultiPageTiff()
 {
     const QString path = m_dir.filePath(QStringLiteral("two.tif"));
-    Pix* first = pixCreate(64, 48, 8);
+    // Noise makes the file large enough for the size check below to matter.
+    Pix* first = pixCreate(640, 480, 8);
     Pix* second = pixCreate(80, 60, 8);
-    pixSetAll(first);
+    QRandomGenerator rng(3);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            pixSetPixel(first, x, y, rng.bounded(256));
     QCOMPARE(pixWriteTiff(path.toLocal8Bit().constData(), first, IFF_TIFF_ZIP, "w"), 0);
     QCOMPARE(pixWriteTiff(path.toLocal8Bit().constData(), second, IFF_TIFF_ZIP, "a"), 0);
     pixDestroy(&first);
@@ -186,11 +209,20 @@ void TestEngineErrors::framesOfMultiPageTiff()
         Page* page = nullptr;
         QCOMPARE(doc->page(i, page), result::Ok);
         QCOMPARE(page->frame(), expectedFrames[i]);
-        QCOMPARE(page->sourceSize(), expectedFrames[i] ? QSize(80, 60) : QSize(64, 48));
+        QCOMPARE(page->sourceSize(), expectedFrames[i] ? QSize(80, 60) : QSize(640, 480));
         QVERIFY(!page->isRecognized());
     }
     Page* page = nullptr;
     QCOMPARE(doc->page(5, page), result::InvalidArgument);
+
+    // Five pages from one file store the file once.
+    QTemporaryDir saved;
+    QCOMPARE(doc->saveToFolder(saved.path()), result::Ok);
+    QVERIFY(QFileInfo(QDir(saved.path()).filePath("DocumentData")).size() < 2 * QFileInfo(path).size() + 4096);
+    auto loaded = newDocument();
+    QCOMPARE(loaded->loadFromFolder(saved.path()), result::Ok);
+    QVERIFY(*loaded == *doc);
+
     IntCollection beyond{2};
     QCOMPARE(doc->addImageFile(path, &beyond), result::InvalidArgument);
     QCOMPARE(doc->pageCount(), 5);

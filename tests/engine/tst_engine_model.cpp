@@ -308,6 +308,22 @@ void TestEngineModel::textExportExactKeepsColumns()
     QVERIFY2(row >= 0, qPrintable(lines.join('|')));
     QVERIFY2(lines[row].contains(QRegularExpression(QStringLiteral("one two {3,}right"))), qPrintable(lines.join("|")));
     QCOMPARE(lines[row + 1].trimmed(), QStringLiteral("three"));
+
+    // Tightly set lines (pitch barely above the line height) stay apart,
+    // and a paragraph gap shows as one blank line.
+    Paragraph tight, next;
+    TextLine at;
+    at.rect = QRect(200, 300, 500, 50);
+    tight.appendLine(QStringLiteral("first line"), std::vector<CharFormat>(10), at);
+    at.rect.moveTop(356);
+    tight.appendLine(QStringLiteral("second line"), std::vector<CharFormat>(11), at);
+    at.rect.moveTop(470);
+    next.appendLine(QStringLiteral("next paragraph"), std::vector<CharFormat>(14), at);
+    Block block(BlockType::Text, QRect(200, 300, 500, 220));
+    block.paragraphs() = {tight, next};
+    Page dense;
+    dense.setRecognized(QSize(2480, 1750), 300, false, 0, 0, {block});
+    QCOMPARE(TextExporter::render({&dense}, params), QStringLiteral("first line\nsecond line\n\nnext paragraph\n"));
 }
 
 void TestEngineModel::htmlExport_data()

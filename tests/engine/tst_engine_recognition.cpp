@@ -12,6 +12,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <array>
+
 using namespace vorlix::engine;
 
 namespace {
@@ -74,6 +76,7 @@ private slots:
     void events();
     void structure();
     void hyperlinks();
+    void coloursAndBold();
     void suspiciousCharacters();
     void orientationAndSkew();
     void estimatedResolution();
@@ -192,7 +195,7 @@ void TestEngineRecognition::structure()
     }
     QCOMPARE(pictures, 1);
     QVERIFY(texts >= 1);
-    QCOMPARE(paragraphs, 3); // header and two body paragraphs
+    QCOMPARE(paragraphs, 4); // header, two body paragraphs, the red line
     QCOMPARE(english.resolution(), 300);
     QVERIFY(!english.isResolutionEstimated());
     // The picture comes after the text it follows on the page.
@@ -217,6 +220,40 @@ void TestEngineRecognition::hyperlinks()
     }
     QCOMPARE(links, (QSet<QString>{QStringLiteral("https://www.vorlix.org/reports"),
                                    QStringLiteral("mailto:survey@vorlix.org")}));
+}
+
+void TestEngineRecognition::coloursAndBold()
+{
+    auto channels = [](Color c) { return std::array<int, 3>{c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF}; };
+    const Paragraph* red = findParagraph(page(FixturePages::English), QStringLiteral("urgent"));
+    QVERIFY(red);
+    const Color ink = red->formatAt(0).textColor();
+    QVERIFY(ink != NoColor);
+    const auto rgb = channels(ink);
+    QVERIFY2(rgb[0] > 150 && rgb[1] < 80 && rgb[2] < 80, qPrintable(QString::number(ink, 16)));
+    QCOMPARE(red->formatAt(0).backgroundColor(), NoColor);
+    // The red line is also the only bold one.
+    for (const Block& b : page(FixturePages::English).blocks())
+        for (const Paragraph& p : b.paragraphs()) {
+            int bold = 0;
+            for (int i = 0; i < p.length(); ++i)
+                bold += p.formatAt(i).isBold();
+            if (&p == red)
+                QVERIFY2(bold * 10 >= p.length() * 7, qPrintable(p.text()));
+            else
+                QVERIFY2(bold == 0, qPrintable(p.text()));
+        }
+
+    // Black on white is "automatic"; the shaded panel keeps its grey.
+    const Paragraph* plain = findParagraph(page(FixturePages::English), QStringLiteral("survey team"));
+    QVERIFY(plain);
+    QCOMPARE(plain->formatAt(0).textColor(), NoColor);
+    QCOMPARE(plain->formatAt(0).backgroundColor(), NoColor);
+    const Paragraph* shaded = findParagraph(page(FixturePages::Russian), QStringLiteral("архиве"));
+    QVERIFY(shaded);
+    const auto grey = channels(shaded->formatAt(0).backgroundColor());
+    for (int c : grey)
+        QVERIFY2(std::abs(c - 185) < 20, qPrintable(QString::number(shaded->formatAt(0).backgroundColor(), 16)));
 }
 
 void TestEngineRecognition::suspiciousCharacters()
