@@ -105,6 +105,8 @@ public:
     SettingsForm *settingsForm = nullptr;
     QDialog *scannerDialog = nullptr;
     QWidget *zoomSpacer = nullptr;
+    LayoutModeButton *layoutButton = nullptr;
+    ImageModeButton *imageButton = nullptr;
     // Recognition runs inside a slot that lets events through; a close that
     // arrives meanwhile waits until the service has returned.
     bool recognitionRunning = false;
@@ -350,7 +352,7 @@ void VorlixOCRMainWindow::loadLanguage(const QString &lang)
     if (!QCoreApplication::installTranslator(&m_appTranslator))
         qDebug() << "Error installTranslator: m_appTranslator";
 
-    d->ui->retranslateUi(this);
+    retranslateForm();
     buildModeButtons();
     if (m_statusLabel)
         updateLanguagesLabel(settings->uiLanguage(), settings->recognitionLanguageNames());
@@ -733,7 +735,7 @@ void VorlixOCRMainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange && d && d->ui) {
-        d->ui->retranslateUi(this);
+        retranslateForm();
         if (d->settingsForm)
             d->settingsForm->retranslate();
     }
@@ -911,6 +913,17 @@ void VorlixOCRMainWindow::on_previewPasswordButton_toggled(bool checked)
     }
 }
 
+void VorlixOCRMainWindow::retranslateForm()
+{
+    d->ui->retranslateUi(this);
+    // The form's texts for the two mode buttons are those of their first
+    // states; the buttons show the tool tip of the state they are in.
+    if (d->layoutButton)
+        d->layoutButton->setToolTip(d->layoutButton->states().at(d->layoutButton->currentState()).text);
+    if (d->imageButton)
+        d->imageButton->setToolTip(d->imageButton->states().at(d->imageButton->currentState()).text);
+}
+
 void VorlixOCRMainWindow::initPreviewControls()
 {
     Ui::VorlixOCRMainWindow *ui = d->ui;
@@ -943,6 +956,7 @@ void VorlixOCRMainWindow::buildModeButtons()
     layoutButton->setObjectName(QStringLiteral("previewLayoutButton"));
     replaceInLayout(layout, ui->previewLayoutButton, layoutButton);
     ui->previewLayoutButton = layoutButton;
+    d->layoutButton = layoutButton;
 
     auto *imageButton = new ImageModeButton(
         ui->previewControlsWidget, d->service, &FRExportSettings::setImageMode,
@@ -956,6 +970,7 @@ void VorlixOCRMainWindow::buildModeButtons()
     imageButton->setObjectName(QStringLiteral("previewPicturesButton"));
     replaceInLayout(layout, ui->previewPicturesButton, imageButton);
     ui->previewPicturesButton = imageButton;
+    d->imageButton = imageButton;
 }
 
 void VorlixOCRMainWindow::on_action_SaveProjectAsPdf_triggered()

@@ -95,6 +95,7 @@ private slots:
     void on_actionHot_keys_triggered();
 
 private:
+    void retranslateForm();
     void initPreviewControls();
     void buildModeButtons();
     void updateLanguagesLabel(const QString &uiLanguage, const QStringList &names);

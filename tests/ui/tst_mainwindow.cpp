@@ -7,6 +7,7 @@
 #include "ModalAnswerer.h"
 #include "PageFixtures.h"
 #include "SettingsForm.h"
+#include "TestSupport.h"
 #include "VorlixOCRMainWindow.h"
 
 #include <QAction>
@@ -511,6 +512,13 @@ private slots:
         QCOMPARE(child<QPushButton>("previewLayoutButton")->toolTip(), QStringLiteral("Exact copy"));
         QCOMPARE(child<QPushButton>("previewPicturesButton")->toolTip(),
                  QStringLiteral("Image on text"));
+        // A language-change event keeps the tool tip of the state shown.
+        QTest::mouseClick(child<QPushButton>("previewPicturesButton"), Qt::LeftButton);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(m_window.get(), &change);
+        QCOMPARE(child<QPushButton>("previewPicturesButton")->toolTip(),
+                 QStringLiteral("Text on image"));
+        QCOMPARE(m_window->service()->imageMode(), FRExportSettings::TextOnImage);
         // Exactly one button of each kind remains in the controls.
         QCOMPARE(m_window->findChildren<QPushButton *>(QStringLiteral("previewLayoutButton")).size(), 1);
     }
@@ -667,6 +675,41 @@ private slots:
         QVERIFY(!button->isChecked());
         QVERIFY(!service->pdfEncryptionRequested());
         QCOMPARE(service->pdfEncryptionInfo().ownerPassword, QStringLiteral("owner"));
+
+        // Opening it again shows what was accepted; cancelling keeps it stored.
+        QString shownOwner;
+        bool shownPrint = false;
+        m_answerer->enqueue([&](QWidget *modal) {
+            shownOwner = modal->findChild<QLineEdit *>(QStringLiteral("ownerPasswordLineEdit"))->text();
+            shownPrint = modal->findChild<QCheckBox *>(QStringLiteral("printPermissionCheckBox"))
+                             ->isChecked();
+            ModalAnswerer::rejectDialog()(modal);
+        });
+        button->click();
+        QCOMPARE(shownOwner, QStringLiteral("owner"));
+        QVERIFY(shownPrint);
+        QVERIFY(!button->isChecked());
+        QCOMPARE(service->pdfEncryptionInfo().ownerPassword, QStringLiteral("owner"));
+    }
+
+    void closingDuringAPdfImportStopsIt()
+    {
+        const QString pdf = m_files->filePath(QStringLiteral("long.pdf"));
+        QVERIFY(fixtures::writePdf(pdf, QVector<bool>(12, false).toList()));
+        bool closed = false;
+        connect(m_window->container(), &ImagesContainer::progressChanged, this,
+                [&closed, this](int) {
+                    if (!closed) {
+                        closed = true;
+                        m_window->close();
+                    }
+                });
+        m_window->loadSelectedFiles({pdf});
+        QVERIFY(closed);
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(m_window->container()->size() < 12);
+        QVERIFY(child<QProgressBar>("progressBar")->isHidden());
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void savePagesAsPdfAndImages()
