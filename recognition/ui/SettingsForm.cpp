@@ -92,7 +92,12 @@ void SettingsForm::initUI()
     ui->listItems->setStyleSheet(QString::fromLatin1(kListStyle));
     for (int i = 0; i < ui->listItems->count(); ++i) {
         QListWidgetItem *item = ui->listItems->item(i);
-        item->setSizeHint(QSize(item->sizeHint().width(), 40));
+        // An item without a size hint of its own reports width -1, and a
+        // hint with a negative side is ignored; take the text's width then.
+        int width = item->sizeHint().width();
+        if (width < 0)
+            width = ui->listItems->fontMetrics().horizontalAdvance(item->text()) + 10;
+        item->setSizeHint(QSize(width, 40));
     }
     ui->btnApply->setEnabled(false);
     ui->up_checkBox->setChecked(false);

@@ -76,6 +76,9 @@ private slots:
         QCOMPARE(pages->count(), 4);
         QCOMPARE(pages->currentIndex(), 0);
         QCOMPARE(languageCombo()->currentIndex(), 1);
+        auto *list = m_form->findChild<QListWidget *>(QStringLiteral("listItems"));
+        for (int i = 0; i < list->count(); ++i)
+            QCOMPARE(list->visualItemRect(list->item(i)).height(), 40);
 
         // The update page has no function yet.
         auto *check = m_form->findChild<QCheckBox *>(QStringLiteral("up_checkBox"));
