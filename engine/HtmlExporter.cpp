@@ -79,7 +79,7 @@ private:
         if (m_params.layout() == HtmlExportParams::ExactCopy)
             s += QStringLiteral(
                 ".page.exact { position: relative; padding: 0; max-width: none; overflow: hidden; }\n"
-                ".page.exact .line { position: absolute; white-space: pre; line-height: 1; margin: 0; }\n"
+                ".page.exact .line { position: absolute; white-space: nowrap; line-height: 1; margin: 0; text-align-last: justify; }\n"
                 ".page.exact img { position: absolute; max-width: none; }\n");
         if (m_params.layout() == HtmlExportParams::Flexible)
             s += QStringLiteral(".block { margin-top: 0.4em; box-sizing: border-box; }\n");
@@ -300,8 +300,12 @@ private:
                     const double sizePx = base > 0 ? base * CssDpi / 72.0 : line.rect.height() * scale * 0.8;
                     const double top = (line.rect.top() + std::max(0, line.baseline)) * scale - sizePx * 0.8;
                     QString attrs = p.isRunningTitle() ? QStringLiteral(" running-title") : QString();
-                    html += QStringLiteral("<p class=\"line%1\" style=\"left:%2px;top:%3px;font-size:%4px\">%5</p>\n")
-                                .arg(attrs, num(line.rect.left() * scale), num(std::max(0.0, top)), num(sizePx),
+                    // The line's own width with its last (only) line justified:
+                    // the word gaps absorb the difference between the
+                    // printed font and the one the reader has.
+                    html += QStringLiteral("<p class=\"line%1\" style=\"left:%2px;top:%3px;width:%4px;font-size:%5px\">%6</p>\n")
+                                .arg(attrs, num(line.rect.left() * scale), num(std::max(0.0, top)),
+                                     num(line.rect.width() * scale), num(sizePx),
                                      runs(p, line.start, std::max(line.start, end), base, {}));
                 }
             }

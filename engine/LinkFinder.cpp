@@ -9,10 +9,10 @@ namespace vorlix::engine {
 int LinkFinder::apply(Paragraph& paragraph)
 {
     // E-mail first so that "mail.example.com" inside an address is not taken
-    // for a web address of its own.
-    static const QRegularExpression email(
+    // for a web address of its own. One compiled copy per recognition thread.
+    thread_local const QRegularExpression email(
         QStringLiteral("[A-Za-z0-9][A-Za-z0-9._%+-]*@[A-Za-z0-9-]+(?:\\.[A-Za-z0-9-]+)*\\.[A-Za-z]{2,}"));
-    static const QRegularExpression web(
+    thread_local const QRegularExpression web(
         QStringLiteral("(?:https?://|www\\.)[^\\s<>\"]+"), QRegularExpression::CaseInsensitiveOption);
 
     const QString text = paragraph.text();

@@ -220,7 +220,9 @@ struct PageRecognizer::Private
         float confidence = 0;
         const bool ok = osd->DetectOrientationScript(&degrees, &confidence, nullptr, nullptr);
         osd->Clear();
-        if (!ok || confidence < 2.0f)
+        // Real text, turned or not, scores 5 and above even on half a page;
+        // pictures the picture finder missed stay below.
+        if (!ok || confidence < 5.0f)
             return -1;
         // The detector reports how far the text is turned clockwise; turning
         // the page back takes the remaining quarter turns clockwise.
@@ -365,7 +367,16 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
         return r;
 
     if (params.detectOrientation()) {
-        const int turns = d->detectOrientation(gray.get(), dpi);
+        // Photos and noise can look like text turned any way; the detector
+        // sees the page without them.
+        PixHolder textOnly(pixCopy(nullptr, gray.get()));
+        if (textOnly)
+            for (const QRect& r : d->findPictures(gray.get(), dpi)) {
+                Box* box = boxCreate(r.x(), r.y(), r.width(), r.height());
+                pixSetInRectArbitrary(textOnly.get(), box, 255);
+                boxDestroy(&box);
+            }
+        const int turns = d->detectOrientation(textOnly ? textOnly.get() : gray.get(), dpi);
         if (turns != 0) {
             gray.reset(pixRotateOrth(gray.get(), turns));
             rgb.reset(pixRotateOrth(rgb.get(), turns));

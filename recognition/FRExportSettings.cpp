@@ -217,12 +217,12 @@ std::unique_ptr<ExportParams> FRExportSettings::makeExportParams(int formatCode)
         params->setWriteRunningTitles(m_writeRunningTitles);
         params->setDropColors(m_keepTextAndBackgroundColor ? 0 : 1);
         params->setMode(pdfMode(m_imageMode));
-        params->setHighlightSuspicious(m_highlightErrors);
         params->setPictureResolution(0);
-        // A PDF never carries error highlighting; the flag stays off until the
-        // next settings message turns it on again.
-        setHighlightErrors(false);
+        // A PDF never carries error highlighting, neither as marks in the
+        // document nor by the exporter; the flag stays off until the next
+        // settings message turns it on again.
         params->setHighlightSuspicious(false);
+        setHighlightErrors(false);
         if (m_pdfEncryptionRequested) {
             params->setEncrypt(true);
             params->setOwnerPassword(m_pdfEncryptionInfo.ownerPassword);

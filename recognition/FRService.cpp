@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <numeric>
+
 using namespace vorlix::engine;
 
 void FRService::ProgressCallback::onProgress(int percentage, bool &cancel)
@@ -63,16 +65,45 @@ QStringList FRService::exportMimeTypes() const
 
 // --- Page map ---------------------------------------------------------------
 
+namespace {
+
+bool insertIds(std::vector<qint32> &ids, size_t count, size_t before)
+{
+    if (before > ids.size())
+        return false;
+    ids.insert(ids.begin() + std::ptrdiff_t(before), count, -1);
+    return true;
+}
+
+bool eraseId(std::vector<qint32> &ids, size_t index)
+{
+    if (index >= ids.size())
+        return false;
+    ids.erase(ids.begin() + std::ptrdiff_t(index));
+    return true;
+}
+
+bool swapIds(std::vector<qint32> &ids, size_t a, size_t b)
+{
+    if (a >= ids.size() || b >= ids.size())
+        return false;
+    std::swap(ids[a], ids[b]);
+    return true;
+}
+
+} // namespace
+
 void FRService::insertEmptyPages(size_t countPages, size_t beforeIndex)
 {
     VLOG(debug) << "void FRService::insertEmptyPages(size_t, size_t)" << " " << "count:" << " " << countPages
                 << "before index: " << beforeIndex;
-    if (beforeIndex > m_pagePreviewIds.size()) {
+    if (!insertIds(m_pagePreviewIds, countPages, beforeIndex)) {
         qCritical() << "void FRService::insertEmptyPages(size_t, size_t)" << "Index out of range:" << beforeIndex
                     << "map size:" << m_pagePreviewIds.size();
         return;
     }
-    m_pagePreviewIds.insert(m_pagePreviewIds.begin() + std::ptrdiff_t(beforeIndex), countPages, -1);
+    if (m_documentBusy)
+        m_pagesEditedWhileBusy = insertIds(m_busyPageIds, countPages, beforeIndex) || m_pagesEditedWhileBusy;
 }
 
 void FRService::deletePage(size_t pageIndex)
@@ -81,22 +112,24 @@ void FRService::deletePage(size_t pageIndex)
         clearPages();
         return;
     }
-    if (pageIndex >= m_pagePreviewIds.size()) {
+    if (!eraseId(m_pagePreviewIds, pageIndex)) {
         qCritical() << "void FRService::deletePage(size_t)" << "Index out of range:" << pageIndex
                     << "map size:" << m_pagePreviewIds.size();
         return;
     }
-    m_pagePreviewIds.erase(m_pagePreviewIds.begin() + std::ptrdiff_t(pageIndex));
+    if (m_documentBusy)
+        m_pagesEditedWhileBusy = eraseId(m_busyPageIds, pageIndex) || m_pagesEditedWhileBusy;
 }
 
 void FRService::movePage(size_t pageIndexFrom, size_t pageIndexTo)
 {
-    if (pageIndexFrom >= m_pagePreviewIds.size() || pageIndexTo >= m_pagePreviewIds.size()) {
+    if (!swapIds(m_pagePreviewIds, pageIndexFrom, pageIndexTo)) {
         qCritical() << "void FRService::movePage(size_t, size_t)" << "Index out of range:" << pageIndexFrom
                     << pageIndexTo << "map size:" << m_pagePreviewIds.size();
         return;
     }
-    std::swap(m_pagePreviewIds[pageIndexFrom], m_pagePreviewIds[pageIndexTo]);
+    if (m_documentBusy)
+        m_pagesEditedWhileBusy = swapIds(m_busyPageIds, pageIndexFrom, pageIndexTo) || m_pagesEditedWhileBusy;
 }
 
 void FRService::clearPages()
@@ -139,6 +172,11 @@ int FRService::recognizeDocument(const ImagesContainer &imagesData, const QStrin
         addPagesToDocument(pageFiles);
 
         const ProcessingParams params = createProcessingParams(languagesList);
+        // Engine page i is page i of the list as it is now; page edits made
+        // while the engine works are followed in m_busyPageIds.
+        m_busyPageIds.resize(size_t(pageFiles.size()));
+        std::iota(m_busyPageIds.begin(), m_busyPageIds.end(), 0);
+        m_pagesEditedWhileBusy = false;
         m_documentBusy = true;
         m_pagesClearedWhileBusy = false;
         const Result processed = m_document->process(params, &callback);
@@ -282,6 +320,10 @@ void FRService::createPreview(bool resetPageMap)
         checkResult(m_document->exportPages(path, format::Html, *params, pages));
         if (resetPageMap)
             m_pagePreviewIds.push_back(i);
+    }
+    if (resetPageMap && m_pagesEditedWhileBusy) {
+        m_pagePreviewIds = m_busyPageIds;
+        m_pagesEditedWhileBusy = false;
     }
     emit previewCreated();
 }

@@ -87,4 +87,8 @@ protected:
 private:
     // The page list was cleared while the document was being processed.
     bool m_pagesClearedWhileBusy = false;
+    // Where the pages being recognised stand after page edits made during
+    // processing, so that the new previews land on the right pages.
+    std::vector<qint32> m_busyPageIds;
+    bool m_pagesEditedWhileBusy = false;
 };

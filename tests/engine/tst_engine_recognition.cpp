@@ -9,7 +9,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QRandomGenerator>
 #include <QThread>
+#include <QTransform>
 #include <QtTest>
 
 #include <array>
@@ -87,6 +89,7 @@ private slots:
     void saveLoadKeepsMarks();
     void cancellation();
     void transparentBackground();
+    void upsideDownAndPhotoPages();
 
 private:
     const Page& page(FixturePages::Kind kind) const;
@@ -486,6 +489,42 @@ void TestEngineRecognition::transparentBackground()
     QCOMPARE(doc->process(params), result::Ok);
     const QString text = doc->pages()[0].text();
     QVERIFY2(FixturePages::wordF1(line, text) >= 0.97, qPrintable(text));
+}
+
+void TestEngineRecognition::upsideDownAndPhotoPages()
+{
+    // A page fed upside down is turned; a photo, whose noise can look like
+    // turned text to the orientation detector, is not.
+    FixturePages::Fixture english = FixturePages::make(FixturePages::English);
+    QImage upsideDown = english.image.transformed(QTransform().rotate(180));
+    upsideDown.setDotsPerMeterX(11811);
+    upsideDown.setDotsPerMeterY(11811);
+    // Written without a resolution (PPM has none), like a photo from a
+    // camera, so the engine estimates one from the noise.
+    QImage photo(1500, 1500, QImage::Format_RGB32);
+    QRandomGenerator rng(11);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, rng.generate());
+    const QString upsidePath = m_dir.filePath(QStringLiteral("upside.png"));
+    const QString photoPath = m_dir.filePath(QStringLiteral("photo.ppm"));
+    QVERIFY(upsideDown.save(upsidePath, "PNG"));
+    QVERIFY(photo.convertToFormat(QImage::Format_RGB888).save(photoPath, "PPM"));
+
+    std::unique_ptr<Document> doc;
+    QCOMPARE(m_engine.createDocument(doc), result::Ok);
+    QCOMPARE(doc->addImageFile(upsidePath), result::Ok);
+    QCOMPARE(doc->addImageFile(photoPath), result::Ok);
+    ProcessingParams params;
+    params.setLanguages(QStringLiteral("English"));
+    QCOMPARE(doc->process(params), result::Ok);
+    const Page& turned = doc->pages()[0];
+    QCOMPARE(turned.quarterTurns(), 2);
+    QVERIFY2(FixturePages::wordF1(english.text, turned.text()) >= 0.97, qPrintable(turned.text()));
+    const Page& picture = doc->pages()[1];
+    QCOMPARE(picture.quarterTurns(), 0);
+    QVERIFY(std::any_of(picture.blocks().begin(), picture.blocks().end(),
+                        [](const Block& b) { return b.type() == BlockType::Picture; }));
 }
 
 QTEST_MAIN(TestEngineRecognition)

@@ -17,6 +17,7 @@ class ProbeService : public FRService
 public:
     using FRService::addPagesToDocument;
     using FRService::checkResult;
+    using FRService::createProcessingParams;
     using FRService::ensureDocument;
     using FRService::groupLanguages;
     using FRService::makeExportParams;

@@ -88,6 +88,7 @@ private slots:
     void exportToEveryType_data();
     void exportToEveryType();
     void slotsDuringRecognition();
+    void pageEditsDuringRecognition();
     void pagesClearedDuringRecognition();
     void clearedPagesStayGone();
     void failingEngineCallAndRestart();
@@ -242,9 +243,28 @@ void TestRecognitionFlow::linksStrippedAgainAfterRestore()
 {
     const int links = linked(m_service->document());
     QVERIFY2(links > 0, "the web address should be recognised as a link");
+    const std::vector<Page> before = m_service->document()->pages();
 
     m_service->setWriteLinks(false);
     QCOMPARE(linked(m_service->document()), 0);
+    // Characters without a link keep their format; the document keeps its text.
+    const std::vector<Page> &after = m_service->document()->pages();
+    QCOMPARE(after.size(), before.size());
+    int unchanged = 0;
+    for (size_t p = 0; p < before.size(); ++p) {
+        QCOMPARE(after[p].text(), before[p].text());
+        for (size_t b = 0; b < before[p].blocks().size(); ++b)
+            for (size_t k = 0; k < before[p].blocks()[b].paragraphs().size(); ++k) {
+                const Paragraph &was = before[p].blocks()[b].paragraphs()[k];
+                const Paragraph &is = after[p].blocks()[b].paragraphs()[k];
+                for (int i = 0; i < was.length(); ++i)
+                    if (was.linkAt(i).isEmpty()) {
+                        QVERIFY(is.formatAt(i) == was.formatAt(i));
+                        ++unchanged;
+                    }
+            }
+    }
+    QVERIFY(unchanged > 0);
 
     m_service->setHighlightErrors(true);
     QVERIFY(highlighted(m_service->document()) > 0);
@@ -365,6 +385,37 @@ void TestRecognitionFlow::slotsDuringRecognition()
     m_service->setWriteLinks(true);
     QCOMPARE(highlighted(m_service->document()), 0);
     QVERIFY(linked(m_service->document()) > 0);
+    QVERIFY(m_boxes->take().isEmpty());
+}
+
+void TestRecognitionFlow::pageEditsDuringRecognition()
+{
+    // A page added and moved while the engine works: the new previews must
+    // still land on the pages they were made from.
+    QCOMPARE(m_container->setCurrentPage(1), ImagesContainer::NoError);
+    bool fired = false;
+    const auto connection = connect(m_service, &FRService::progressChanged, this, [&] {
+        if (fired)
+            return;
+        fired = true;
+        m_container->addImage(PageFixtures::englishPlain(), QStringLiteral("late.png"));
+        m_container->moveCurrentPageUp();
+    });
+    QCOMPARE(recognise(), 0);
+    disconnect(connection);
+    QVERIFY(fired);
+
+    QCOMPARE(m_service->pagePreviewIds(), std::vector<qint32>({-1, 0, 1, 2}));
+    QCOMPARE(m_service->previewPageUrl(0), QStringLiteral("about:blank"));
+    for (int page = 0; page < 3; ++page) {
+        const QString url = m_service->previewPageUrl(size_t(page + 1));
+        const QString html = readText(QUrl(url).toLocalFile());
+        QVERIFY2(PageFixtures::foundFraction(PageFixtures::wordsOfPage(page), html) >= 0.75, qPrintable(url));
+    }
+
+    QCOMPARE(m_container->setCurrentPage(1), ImagesContainer::NoError);
+    QCOMPARE(m_container->deleteCurrentPage(), ImagesContainer::NoError);
+    QCOMPARE(m_service->pagePreviewIds(), std::vector<qint32>({0, 1, 2}));
     QVERIFY(m_boxes->take().isEmpty());
 }
 

@@ -78,6 +78,8 @@ private slots:
     void enginesLanguagesByCategory();
     void progressReachesSignal();
 
+    void languagesJoinedForEngine_data();
+    void languagesJoinedForEngine();
     void pageFileGrouping_data();
     void pageFileGrouping();
 
@@ -678,6 +680,25 @@ void TestRecognitionService::progressReachesSignal()
     cancel = true;
     callback.onWarning(0, QStringLiteral("warning"), cancel);
     QCOMPARE(cancel, false);
+}
+
+void TestRecognitionService::languagesJoinedForEngine_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("joined");
+
+    QTest::newRow("two in order") << QStringList({"Russian", "English"}) << "Russian,English";
+    QTest::newRow("order kept") << QStringList({"English", "Russian"}) << "English,Russian";
+    QTest::newRow("one") << QStringList({"German"}) << "German";
+}
+
+void TestRecognitionService::languagesJoinedForEngine()
+{
+    QFETCH(QStringList, languages);
+    QFETCH(QString, joined);
+
+    ProbeService service;
+    QCOMPARE(service.createProcessingParams(languages).languages(), joined);
 }
 
 void TestRecognitionService::pageFileGrouping_data()
