@@ -781,6 +781,24 @@ private slots:
         QCOMPARE(m_answerer->take().size(), 3);
     }
 
+    void startFolderFallsBack()
+    {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QDir(documents).removeRecursively();
+        const int kind = QStandardPaths::DocumentsLocation;
+        // Neither the remembered folder nor the documents folder exists.
+        QCOMPARE(VorlixOCRMainWindow::startFolder(m_files->filePath(QStringLiteral("gone")), kind),
+                 QDir::currentPath());
+        QVERIFY(QDir().mkpath(documents));
+        QCOMPARE(VorlixOCRMainWindow::startFolder(m_files->filePath(QStringLiteral("gone")), kind),
+                 documents);
+        QCOMPARE(VorlixOCRMainWindow::startFolder(QString(), kind), documents);
+        QCOMPARE(VorlixOCRMainWindow::startFolder(m_files->path(), kind), m_files->path());
+        // A file is no folder to start in.
+        const QString file = writePage(QStringLiteral("page.png"), colouredPage(Qt::red));
+        QCOMPARE(VorlixOCRMainWindow::startFolder(file, kind), documents);
+    }
+
     void helpPagesOpenBesideTheProgram_data()
     {
         QTest::addColumn<QString>("actionName");
