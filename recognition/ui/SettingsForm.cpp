@@ -171,8 +171,13 @@ void SettingsForm::buildLanguageTabs()
 
 void SettingsForm::setCurrentLanguage(const QString &lang)
 {
-    if (lang.isEmpty())
+    // Without a language code the form keeps its own, but the chosen
+    // languages' names still go to the global settings: the status bar
+    // names them from there.
+    if (lang.isEmpty()) {
+        handOverLanguages();
         return;
+    }
     m_pendingLanguage = lang;
     m_uiLanguage = lang;
     const int index = comboIndexOf(lang);

@@ -167,6 +167,21 @@ private slots:
         QCOMPARE(m_window->service()->imageMode(), FRExportSettings::ImageOnText);
     }
 
+    void firstStartWithoutLanguageNamesTheLanguages()
+    {
+        // The C locale gives no language code to start with.
+        m_window.reset();
+        QSettings().clear();
+        ocr::GlobalSettings *settings = ocr::GlobalSettings::instance();
+        settings->setUiLanguage(QString());
+        settings->setRecognitionLanguageNames({});
+        m_window = std::make_unique<VorlixOCRMainWindow>();
+        QVERIFY(!settings->recognitionLanguageNames().isEmpty());
+        QCOMPARE(m_window->statusLabel()->text(),
+                 QStringLiteral("Языки распознавания: ")
+                     + settings->recognitionLanguageNames().join(QStringLiteral(", ")));
+    }
+
     void openFileBySuffix_data()
     {
         QTest::addColumn<QString>("name");

@@ -126,6 +126,16 @@ private slots:
                  (QStringList{QStringLiteral("English"), QStringLiteral("Russian")}));
     }
 
+    void emptyLanguageStillNamesTheLanguages()
+    {
+        ocr::GlobalSettings *settings = ocr::GlobalSettings::instance();
+        settings->setRecognitionLanguageNames({});
+        SettingsForm form(catalogue(), {QStringLiteral("AzeriLatin")});
+        form.setCurrentLanguage(QString());
+        QCOMPARE(settings->recognitionLanguageNames(), QStringList{QStringLiteral("Azeri (Latin)")});
+        QCOMPARE(settings->recognitionLanguages(), QStringList{QStringLiteral("AzeriLatin")});
+    }
+
     void applyFollowsPendingChanges()
     {
         QPushButton *apply = button("btnApply");
