@@ -18,7 +18,7 @@ QString Block::text() const
 {
     QStringList parts;
     for (const Paragraph& p : m_paragraphs)
-        parts << p.text();
+        parts << p.plainText();
     return parts.join(QLatin1Char('\n'));
 }
 

@@ -30,7 +30,7 @@ public:
     Result paragraph(int index, Paragraph*& out);
     const std::vector<Paragraph>& paragraphs() const { return m_paragraphs; }
     std::vector<Paragraph>& paragraphs() { return m_paragraphs; }
-    // The block's text: its paragraphs separated by line feeds.
+    // The block's text to read: its paragraphs separated by line feeds.
     QString text() const;
 
     QByteArray picturePng() const { return m_picturePng; }

@@ -143,6 +143,10 @@ Result Document::process(const ProcessingParams& params, DocumentEvents* events)
         return processPages(params, codes, events);
     } catch (const std::bad_alloc&) {
         return ErrorInfo::fail(result::OutOfMemory, QStringLiteral("Not enough memory to process the document"));
+    } catch (...) {
+        // Only the caller's event handlers can get here.
+        return ErrorInfo::fail(result::RecognitionFailed,
+                               QStringLiteral("Processing stopped: an event handler raised an exception"));
     }
 }
 
@@ -245,7 +249,23 @@ Result Document::processPages(const ProcessingParams& params, const QString& cod
         shared.wake.notify_all();
     };
 
+    // However this function is left (an exception from an event handler,
+    // no memory), the workers are stopped and joined first: a running
+    // std::thread destroyed unjoined would end the whole program.
     std::vector<std::thread> threads;
+    struct JoinGuard
+    {
+        std::vector<std::thread>& threads;
+        std::atomic<bool>& cancel;
+        ~JoinGuard()
+        {
+            for (std::thread& t : threads)
+                if (t.joinable()) {
+                    cancel = true;
+                    t.join();
+                }
+        }
+    } joinGuard{threads, shared.cancel};
     for (int j = 0; j < jobs; ++j) {
         try {
             {
@@ -311,6 +331,7 @@ Result Document::processPages(const ProcessingParams& params, const QString& cod
     }
     for (std::thread& t : threads)
         t.join();
+    threads.clear();
 
     if (shared.error != result::Ok)
         return ErrorInfo::fail(shared.error, shared.errorText);

@@ -140,7 +140,8 @@ private:
 
     // Characters [from, to) of a paragraph as HTML: runs of equal format,
     // links as anchors, line starts as breaks when lines are kept.
-    QString runs(const Paragraph& p, int from, int to, double baseSize, const std::set<int>& breaks) const
+    QString runs(const Paragraph& p, int from, int to, double baseSize, const std::set<int>& breaks,
+                 bool visibleHyphens = false) const
     {
         QString out;
         int i = from;
@@ -162,10 +163,13 @@ private:
                 ++j;
             QString text;
             for (int k = i; k < j; ++k) {
+                const QChar c = p.text().at(k);
                 if (breaks.count(k))
-                    text += QStringLiteral("<br>\n");
+                    text += c == Paragraph::SoftHyphen ? QStringLiteral("-<br>\n") : QStringLiteral("<br>\n");
+                else if (c == Paragraph::SoftHyphen && visibleHyphens)
+                    text += QLatin1Char('-');
                 else
-                    text += QString(p.text().at(k)).toHtmlEscaped();
+                    text += QString(c).toHtmlEscaped();
             }
             if (!style.isEmpty())
                 out += QStringLiteral("<span style=\"%1\">%2</span>").arg(style, text);
@@ -295,7 +299,9 @@ private:
                 const double base = dominantSize(p);
                 for (size_t li = 0; li < p.lines().size(); ++li) {
                     const TextLine& line = p.lines()[li];
-                    const int end = li + 1 < p.lines().size() ? p.lines()[li + 1].start - 1 : p.length();
+                    int end = li + 1 < p.lines().size() ? p.lines()[li + 1].start - 1 : p.length();
+                    if (end < p.length() && p.text().at(end) == Paragraph::SoftHyphen)
+                        ++end; // the line ends with the word's hyphen
                     // The font fills the line box up to its baseline.
                     const double sizePx = base > 0 ? base * CssDpi / 72.0 : line.rect.height() * scale * 0.8;
                     const double top = (line.rect.top() + std::max(0, line.baseline)) * scale - sizePx * 0.8;
@@ -306,7 +312,7 @@ private:
                     html += QStringLiteral("<p class=\"line%1\" style=\"left:%2px;top:%3px;width:%4px;font-size:%5px\">%6</p>\n")
                                 .arg(attrs, num(line.rect.left() * scale), num(std::max(0.0, top)),
                                      num(line.rect.width() * scale), num(sizePx),
-                                     runs(p, line.start, std::max(line.start, end), base, {}));
+                                     runs(p, line.start, std::max(line.start, end), base, {}, true));
                 }
             }
         }

@@ -202,27 +202,32 @@ struct PageRecognizer::Private
         Box* middle = boxCreate(w / 4, h / 4, w / 2, h / 2);
         PixHolder centre(pixClipRectangle(small.get(), middle, nullptr));
         boxDestroy(&middle);
-        int turns = -1;
-        if (centre)
-            turns = orientationOf(centre.get(), int(dpi * scale));
-        if (turns < 0)
-            turns = orientationOf(small.get(), int(dpi * scale));
-        return std::max(0, turns);
+        // Turning a page takes clear evidence: real text, turned or not,
+        // scores 5 and above even on half a page, pictures the picture
+        // finder missed stay below. Leaving a page as it is takes less: an
+        // upright middle settles it without the costlier look at the whole.
+        float confidence = 0;
+        int turns = centre ? orientationOf(centre.get(), int(dpi * scale), confidence) : -1;
+        if (turns >= 0 && confidence >= 5.0f)
+            return turns;
+        if (turns == 0 && confidence >= 1.0f)
+            return 0;
+        turns = orientationOf(small.get(), int(dpi * scale), confidence);
+        return turns >= 0 && confidence >= 5.0f ? turns : 0;
     }
 
-    // -1 when the detector is not sure.
-    int orientationOf(Pix* image, int dpi)
+    // Quarter turns for `image` and the detector's confidence; -1 when it
+    // found nothing to judge by.
+    int orientationOf(Pix* image, int dpi, float& confidence)
     {
         osd->SetPageSegMode(tesseract::PSM_OSD_ONLY);
         osd->SetImage(image);
         osd->SetSourceResolution(dpi);
         int degrees = 0;
-        float confidence = 0;
+        confidence = 0;
         const bool ok = osd->DetectOrientationScript(&degrees, &confidence, nullptr, nullptr);
         osd->Clear();
-        // Real text, turned or not, scores 5 and above even on half a page;
-        // pictures the picture finder missed stay below.
-        if (!ok || confidence < 5.0f)
+        if (!ok)
             return -1;
         // The detector reports how far the text is turned clockwise; turning
         // the page back takes the remaining quarter turns clockwise.

@@ -61,8 +61,15 @@ void Paragraph::appendLine(const QString& text, const std::vector<CharFormat>& f
                            const TextLine& line)
 {
     // Lines of one paragraph are joined by a blank; exporters that keep
-    // lines break at the line starts instead.
-    if (!m_text.isEmpty()) {
+    // lines break at the line starts instead. A word hyphenated across the
+    // line end is joined whole, its hyphen kept as a soft hyphen (shown
+    // only where the line breaks).
+    const int n = m_text.size();
+    const bool hyphenated = n >= 2 && !text.isEmpty() && text.at(0).isLower() && m_text.at(n - 2).isLetter()
+        && (m_text.at(n - 1) == QLatin1Char('-') || m_text.at(n - 1) == QChar(0x2010));
+    if (hyphenated) {
+        m_text[n - 1] = SoftHyphen;
+    } else if (!m_text.isEmpty()) {
         CharFormat blank = m_formats.empty() ? CharFormat() : m_formats.back();
         blank.setSuspicious(false);
         m_text += QLatin1Char(' ');
@@ -77,6 +84,27 @@ void Paragraph::appendLine(const QString& text, const std::vector<CharFormat>& f
         m_formats.push_back(i < int(formats.size()) ? formats[size_t(i)] : CharFormat());
     m_links.resize(size_t(m_text.size()));
     m_rect = m_rect.isNull() ? line.rect : m_rect.united(line.rect);
+}
+
+QString Paragraph::plainText() const
+{
+    QString out = m_text;
+    out.remove(SoftHyphen);
+    return out;
+}
+
+QString Paragraph::lineText(int index) const
+{
+    if (index < 0 || index >= int(m_lines.size()))
+        return QString();
+    const int start = m_lines[size_t(index)].start;
+    int end = index + 1 < int(m_lines.size()) ? m_lines[size_t(index) + 1].start : m_text.size();
+    if (end > start && index + 1 < int(m_lines.size()) && m_text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    QString line = m_text.mid(start, std::max(0, end - start));
+    if (!line.isEmpty() && line.back() == SoftHyphen)
+        line.back() = QLatin1Char('-');
+    return line;
 }
 
 bool Paragraph::operator==(const Paragraph& o) const

@@ -21,10 +21,20 @@ namespace vorlix::engine {
 class Paragraph
 {
 public:
+    // Stands for a hyphen that only shows where a line breaks: a word split
+    // across two lines is one word in the text.
+    static constexpr QChar SoftHyphen = QChar(0x00AD);
+
     Paragraph() = default;
 
     int length() const { return m_text.size(); }
+    // The text with positions as for the formats: soft hyphens included.
     QString text() const { return m_text; }
+    // The text to read: soft hyphens dropped.
+    QString plainText() const;
+    // The text of printed line `index`, with its hyphen where the word
+    // continues on the next line.
+    QString lineText(int index) const;
 
     Result charFormat(int position, CharFormat& out) const;
     // Copies the fields selected by the mask words (see charmask) onto every

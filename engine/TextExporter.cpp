@@ -14,21 +14,13 @@ namespace vorlix::engine {
 
 namespace {
 
-QString lineText(const Paragraph& p, size_t line)
-{
-    const auto& lines = p.lines();
-    const int start = lines[line].start;
-    const int end = line + 1 < lines.size() ? lines[line + 1].start - 1 : p.length();
-    return p.text().mid(start, std::max(0, end - start));
-}
-
 QString paragraphText(const Paragraph& p, bool joinLines)
 {
     if (joinLines || p.lines().size() < 2)
-        return p.text();
+        return p.plainText();
     QStringList lines;
-    for (size_t i = 0; i < p.lines().size(); ++i)
-        lines << lineText(p, i);
+    for (int i = 0; i < int(p.lines().size()); ++i)
+        lines << p.lineText(i);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -57,7 +49,7 @@ QString renderExact(const Page& page, bool runningTitles)
             for (size_t i = 0; i < p.lines().size(); ++i) {
                 if (i > 0)
                     lineSteps.push_back(p.lines()[i].rect.top() - p.lines()[i - 1].rect.top());
-                const QString t = lineText(p, i);
+                const QString t = p.lineText(int(i));
                 const QRect r = p.lines()[i].rect;
                 placed.push_back({r, t});
                 if (!t.isEmpty())

@@ -5,6 +5,7 @@
 static void initVorlixResources()
 {
     Q_INIT_RESOURCE(vorlix_resources);
+    Q_INIT_RESOURCE(vorlix_actions);
 }
 
 namespace vorlix {

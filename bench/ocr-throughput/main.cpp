@@ -3,7 +3,7 @@
 // way a script would use it), and prints both times, their ratio, peak
 // memory and word-level F1 against the known text.
 //
-//   bench_ocr_throughput [--pages N] [--jobs N] [IMAGE...]
+//   bench_ocr_throughput [--pages N] [--jobs N] [--rounds R] [IMAGE...]
 //   bench_ocr_throughput [--pages N] --render-only FOLDER   (just writes the pages)
 //
 // Without images it renders N (default 6) A4 pages at 300 dpi with known
@@ -129,11 +129,14 @@ int main(int argc, char** argv)
     QString jobs;
     QStringList images;
     QString renderOnly;
+    int rounds = 2;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--pages") && i + 1 < args.size())
             pages = args[++i].toInt();
         else if (args[i] == QLatin1String("--render-only") && i + 1 < args.size())
             renderOnly = args[++i];
+        else if (args[i] == QLatin1String("--rounds") && i + 1 < args.size())
+            rounds = std::max(1, args[++i].toInt());
         else if (args[i] == QLatin1String("--jobs") && i + 1 < args.size())
             jobs = args[++i];
         else
@@ -156,7 +159,8 @@ int main(int argc, char** argv)
         out << images.join(QLatin1Char('\n')) << "\n";
         return 0;
     }
-    out << "pages: " << images.size() << (known.isEmpty() ? " (given)" : " (A4, 300 dpi, rendered)") << "\n";
+    out << "pages: " << images.size() << (known.isEmpty() ? " (given)" : " (A4, 300 dpi, rendered)")
+        << ", rounds: " << rounds << " (times are per round)\n";
     out.flush();
 
     RunStats engine;
@@ -166,16 +170,34 @@ int main(int argc, char** argv)
                            QStringLiteral("--format"), QStringLiteral("txt"), QStringLiteral("--out"), engineOut};
     if (!jobs.isEmpty())
         engineArgs << QStringLiteral("--jobs") << jobs;
-    runProcess(engineArgs + images, engine, false);
+    auto runEngine = [&] { runProcess(engineArgs + images, engine, false); };
 
     RunStats reference;
     QString referenceText;
-    for (int i = 0; i < images.size(); ++i) {
-        const QString base = dir.filePath(QStringLiteral("ref%1").arg(i));
-        runProcess({QStringLiteral("tesseract"), images[i], base, QStringLiteral("-l"), QStringLiteral("rus+eng")},
-                   reference, true);
-        referenceText += readText(base + QStringLiteral(".txt")) + QLatin1Char('\n');
+    auto runReference = [&] {
+        referenceText.clear();
+        for (int i = 0; i < images.size(); ++i) {
+            const QString base = dir.filePath(QStringLiteral("ref%1").arg(i));
+            runProcess({QStringLiteral("tesseract"), images[i], base, QStringLiteral("-l"), QStringLiteral("rus+eng")},
+                       reference, true);
+            referenceText += readText(base + QStringLiteral(".txt")) + QLatin1Char('\n');
+        }
+    };
+    // Engine, reference, reference, engine: other work on the machine that
+    // rises or falls during the run weighs on both sides alike.
+    for (int round = 0; round < rounds; ++round) {
+        if (round % 2 == 0) {
+            runEngine();
+            runReference();
+        } else {
+            runReference();
+            runEngine();
+        }
     }
+    engine.seconds /= rounds;
+    engine.cpuSeconds /= rounds;
+    reference.seconds /= rounds;
+    reference.cpuSeconds /= rounds;
     const QString engineText = readText(engineOut);
 
     auto line = [&](const char* name, const RunStats& s, const QString& text) {

@@ -28,6 +28,8 @@ private slots:
     void paragraphRanges_data();
     void paragraphRanges();
     void hyperlinkSetAndRemove();
+    void hyphenation_data();
+    void hyphenation();
     void linkFinder_data();
     void linkFinder();
     void languages_data();
@@ -152,6 +154,52 @@ void TestEngineModel::hyperlinkSetAndRemove()
         QCOMPARE(p.hyperlink(i, link), result::OkFalse);
     CharFormat f;
     QCOMPARE(p.charFormat(p.length(), f), result::InvalidArgument);
+}
+
+void TestEngineModel::hyphenation_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("kept"); // lines kept, text export
+    QTest::newRow("split word") << QStringList{"an inter-", "national trade"} << "an international trade"
+                                << "an inter-\nnational trade";
+    QTest::newRow("cyrillic") << QStringList{"перено-", "сится"} << "переносится" << "перено-\nсится";
+    QTest::newRow("capital after hyphen") << QStringList{"North-", "West"} << "North- West" << "North-\nWest";
+    QTest::newRow("dash after a blank") << QStringList{"wait -", "then go"} << "wait - then go" << "wait -\nthen go";
+}
+
+void TestEngineModel::hyphenation()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, plain);
+    QFETCH(QString, kept);
+    Page page = SyntheticPages::page(QStringLiteral("HEAD"), {lines});
+    page.blocks()[0].paragraphs()[0].setRunningTitle(true);
+    const Paragraph& p = page.blocks()[1].paragraphs()[0];
+    QCOMPARE(p.plainText(), plain);
+    QCOMPARE(p.length(), p.text().size());
+    QCOMPARE(int(p.lines().size()), lines.size());
+    QCOMPARE(p.lineText(0), lines[0]);
+    QCOMPARE(p.lineText(1), lines[1]);
+
+    TextExportParams text;
+    text.setLayout(TextExportParams::Paragraphs);
+    text.setWriteRunningTitles(false);
+    QCOMPARE(TextExporter::render({&page}, text), plain + "\n");
+    text.setJoinLines(false);
+    QCOMPARE(TextExporter::render({&page}, text), kept + "\n");
+
+    // HTML keeps the hyphen where lines are kept and hides it in flowing text.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("h.html"));
+    HtmlExportParams html;
+    html.setKeepLines(true);
+    QCOMPARE(HtmlExporter::write({&page}, html, path), result::Ok);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString out = QString::fromUtf8(f.readAll());
+    QVERIFY2(out.contains(QString(kept).replace("\n", "<br>\n").toHtmlEscaped().replace("&lt;br&gt;", "<br>")),
+             qPrintable(out));
 }
 
 void TestEngineModel::linkFinder_data()

@@ -28,6 +28,8 @@ public:
         progress.push_back(percentage);
         threads.insert(QThread::currentThread());
         cancel = cancelAtFirst;
+        if (throwAtFirst)
+            throw std::runtime_error("handler failure");
         // A window pumping its events may try to change the document
         // being processed; the document must refuse, not pull the pages away.
         if (reenter && progress.size() == 1) {
@@ -47,6 +49,7 @@ public:
     }
 
     bool cancelAtFirst = false;
+    bool throwAtFirst = false;
     Document* reenter = nullptr;
     Result reenterClose = result::Ok;
     Result reenterAdd = result::Ok;
@@ -461,6 +464,14 @@ void TestEngineRecognition::cancellation()
     for (const Page& p : doc->pages())
         QVERIFY(!p.isRecognized()); // a cancelled run changes nothing
     qInfo("cancelled after %lld ms", timer.elapsed());
+
+    // An event handler that throws stops processing with a code; the
+    // workers are stopped, not left running.
+    Recorder throwing;
+    throwing.throwAtFirst = true;
+    QCOMPARE(doc->process(params, &throwing), result::RecognitionFailed);
+    QVERIFY(!doc->pages()[0].isRecognized());
+    QCOMPARE(doc->close(), result::Ok);
 }
 
 void TestEngineRecognition::transparentBackground()
