@@ -59,6 +59,8 @@ void TestInstall::installedFiles_data()
     for (const char *file : {"bin/vorlix-ocr",
                              "lib/vorlix-ocr/vorlix-ocr",
                              "bin/vorlix-scan",
+                             "lib/vorlix-ocr/help/hot_keys.html",
+                             "lib/vorlix-ocr/help/settings.html",
                              "share/applications/org.vorlix.VorlixOCR.desktop",
                              "share/metainfo/org.vorlix.VorlixOCR.metainfo.xml",
                              "share/icons/hicolor/16x16/apps/org.vorlix.VorlixOCR.png",
