@@ -18,14 +18,14 @@ using namespace vorlix::engine;
 void FRService::ProgressCallback::onProgress(int percentage, bool &cancel)
 {
     m_service->onProgress(percentage);
-    cancel = false;
+    cancel = m_service->m_cancelRequested;
 }
 
 void FRService::ProgressCallback::onWarning(int index, const QString &text, bool &cancel)
 {
     Q_UNUSED(index)
     Q_UNUSED(text)
-    cancel = false;
+    cancel = m_service->m_cancelRequested;
 }
 
 void FRService::ProgressCallback::onPageProcessed(int index)
@@ -179,9 +179,12 @@ int FRService::recognizeDocument(const ImagesContainer &imagesData, const QStrin
         m_pagesEditedWhileBusy = false;
         m_documentBusy = true;
         m_pagesClearedWhileBusy = false;
+        m_cancelRequested = false;
         const Result processed = m_document->process(params, &callback);
         m_documentBusy = false;
-        if (m_pagesClearedWhileBusy) {
+        const bool cancelled = m_cancelRequested;
+        m_cancelRequested = false;
+        if (m_pagesClearedWhileBusy || cancelled) {
             closeDocument();
             dropDocumentCopy();
             return int(result::Cancelled);
@@ -195,6 +198,12 @@ int FRService::recognizeDocument(const ImagesContainer &imagesData, const QStrin
     } catch (const EngineFailure &failure) {
         return failure.code;
     }
+}
+
+void FRService::requestCancel()
+{
+    if (m_documentBusy)
+        m_cancelRequested = true;
 }
 
 void FRService::onProgress(int percentage)

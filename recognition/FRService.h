@@ -30,7 +30,7 @@ class FRService : public FRExportSettings
 
 public:
     // Events sink of one recognition, living on the stack of
-    // recognizeDocument(): forwards progress and never asks to cancel.
+    // recognizeDocument(): forwards progress and passes on a cancel request.
     class ProgressCallback : public vorlix::engine::DocumentEvents
     {
     public:
@@ -65,6 +65,11 @@ public slots:
 
     void slot_setupFRSevice(QJsonObject settings);
 
+    // Asks a running recognition to stop at its next progress report; it
+    // then returns the cancelled code without an error box and keeps no
+    // result. Does nothing when no recognition runs.
+    void requestCancel();
+
 signals:
     void progressChanged(int percentage);
     void previewCreated();
@@ -87,6 +92,7 @@ protected:
 private:
     // The page list was cleared while the document was being processed.
     bool m_pagesClearedWhileBusy = false;
+    bool m_cancelRequested = false;
     // Where the pages being recognised stand after page edits made during
     // processing, so that the new previews land on the right pages.
     std::vector<qint32> m_busyPageIds;

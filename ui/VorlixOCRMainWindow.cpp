@@ -721,9 +721,10 @@ bool VorlixOCRMainWindow::eventFilter(QObject *watched, QEvent *event)
 void VorlixOCRMainWindow::closeEvent(QCloseEvent *event)
 {
     if (d->recognitionRunning) {
-        // Tearing the engine down under a running recognition would crash;
-        // the window closes as soon as the service has returned.
+        // Tearing the engine down under a running recognition would crash:
+        // stop it at its next progress report and close once it returned.
         d->closeAfterRecognition = true;
+        d->service->requestCancel();
         event->ignore();
         return;
     }

@@ -90,6 +90,7 @@ private slots:
     void slotsDuringRecognition();
     void pageEditsDuringRecognition();
     void pagesClearedDuringRecognition();
+    void cancelledRecognition();
     void clearedPagesStayGone();
     void failingEngineCallAndRestart();
 
@@ -445,6 +446,37 @@ void TestRecognitionFlow::pagesClearedDuringRecognition()
     QCOMPARE(previews.count(), 0);
     QCOMPARE(service.previewPageUrl(0), QStringLiteral("about:blank"));
     QVERIFY(m_boxes->take().isEmpty());
+}
+
+void TestRecognitionFlow::cancelledRecognition()
+{
+    ImagesContainer container;
+    FRService service;
+    connect(&container, &ImagesContainer::signal_pagesInserted, &service, &FRService::insertEmptyPages);
+    container.addImage(PageFixtures::englishPlain(), QStringLiteral("single.png"));
+
+    int reportsAfterCancel = -1;
+    connect(&service, &FRService::progressChanged, this, [&] {
+        if (reportsAfterCancel < 0) {
+            reportsAfterCancel = 0;
+            service.requestCancel();
+        } else {
+            ++reportsAfterCancel;
+        }
+    });
+    QSignalSpy previews(&service, &FRService::previewCreated);
+    QCOMPARE(service.recognizeDocument(container, {QStringLiteral("English")}), int(result::Cancelled));
+    QVERIFY(reportsAfterCancel <= 1);
+    QVERIFY(m_boxes->take().isEmpty());
+    QVERIFY(!service.hasDocument());
+    QVERIFY(service.hasEngine());
+    QCOMPARE(previews.count(), 0);
+
+    // A request made while nothing runs does not cancel the next recognition.
+    disconnect(&service, &FRService::progressChanged, this, nullptr);
+    service.requestCancel();
+    QCOMPARE(service.recognizeDocument(container, {QStringLiteral("English")}), 0);
+    QCOMPARE(previews.count(), 1);
 }
 
 void TestRecognitionFlow::clearedPagesStayGone()

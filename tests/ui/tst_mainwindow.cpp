@@ -568,19 +568,26 @@ private slots:
         QCOMPARE(values.last(), 100);
     }
 
-    void closingDuringRecognitionWaitsForIt()
+    void closingDuringRecognitionCancelsIt()
     {
-        bool closed = false;
-        connect(m_window->service(), &FRService::progressChanged, this, [&closed, this](int) {
-            if (!closed) {
-                closed = true;
-                m_window->close();
-            }
-        });
+        int reportsAfterClose = -1;
+        connect(m_window->service(), &FRService::progressChanged, this,
+                [&reportsAfterClose, this](int) {
+                    if (reportsAfterClose < 0) {
+                        reportsAfterClose = 0;
+                        m_window->close();
+                    } else {
+                        ++reportsAfterClose;
+                    }
+                });
         QVERIFY(recognise());
-        QVERIFY(closed);
+        QVERIFY(reportsAfterClose >= 0);
+        // Stopped at the next report instead of running to the end, without
+        // asking anything.
+        QVERIFY2(reportsAfterClose <= 1, qPrintable(QString::number(reportsAfterClose)));
         QVERIFY(m_answerer->take().isEmpty());
         QVERIFY(!m_window->isVisible());
+        QVERIFY(!m_window->service()->hasDocument());
         // The service is intact and the window can be destroyed normally.
         QVERIFY(m_window->service()->hasEngine());
     }
