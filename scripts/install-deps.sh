@@ -9,7 +9,7 @@ PACKAGES=(
   build-essential cmake pkg-config git
   # Qt 5
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
-  qtwebengine5-dev libqt5svg5-dev qt5-image-formats-plugins
+  qtwebengine5-dev libqt5svg5-dev qt5-image-formats-plugins qttranslations5-l10n
   # logging
   libboost-log-dev libboost-filesystem-dev libboost-thread-dev
   libboost-date-time-dev libboost-system-dev
