@@ -56,6 +56,9 @@ Result ImageLoader::probe(const QString& path, QByteArray& data, std::vector<QSi
         return ErrorInfo::fail(result::FileNotFound, QStringLiteral("Image file \"%1\" does not exist").arg(path));
     if (info.isDir())
         return ErrorInfo::fail(result::FileUnreadable, QStringLiteral("\"%1\" is a folder, not an image file").arg(path));
+    // Devices and pipes never end; reading one would hang.
+    if (!info.isFile())
+        return ErrorInfo::fail(result::FileUnreadable, QStringLiteral("\"%1\" is not a regular file").arg(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return ErrorInfo::fail(result::FileUnreadable,

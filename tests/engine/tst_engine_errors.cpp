@@ -142,6 +142,7 @@ void TestEngineErrors::addImageFile_data()
     QTest::newRow("missing") << m_dir.filePath("missing.png") << QList<int>() << result::FileNotFound << "missing.png";
     QTest::newRow("no name") << QString() << QList<int>() << result::InvalidArgument << "";
     QTest::newRow("folder") << m_dir.path() << QList<int>() << result::FileUnreadable << m_dir.path();
+    QTest::newRow("device that never ends") << "/dev/zero" << QList<int>() << result::FileUnreadable << "/dev/zero";
     QTest::newRow("empty") << write("empty.png", QByteArray()) << QList<int>() << result::NotAnImage << "empty.png";
     QTest::newRow("text file") << write("notes.png", "These are notes, not pixels at all.\n") << QList<int>()
                                << result::NotAnImage << "notes.png";
