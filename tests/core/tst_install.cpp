@@ -56,9 +56,13 @@ void TestInstall::initTestCase()
 void TestInstall::installedFiles_data()
 {
     QTest::addColumn<QString>("file");
+    const QString libdir = QStringLiteral(VORLIX_INSTALL_LIBDIR);
+    for (const QString &library : {libdir + "/libvorlixengine.so.1", libdir + "/libvorlixengine_ocr.so"})
+        QTest::newRow(qPrintable(library)) << library;
     for (const char *file : {"bin/vorlix-ocr",
                              "lib/vorlix-ocr/vorlix-ocr",
                              "bin/vorlix-scan",
+                             "bin/vorlix-ocr-engine",
                              "lib/vorlix-ocr/help/hot_keys.html",
                              "lib/vorlix-ocr/help/settings.html",
                              "share/applications/org.vorlix.VorlixOCR.desktop",
@@ -68,7 +72,8 @@ void TestInstall::installedFiles_data()
                              "share/icons/hicolor/256x256/apps/org.vorlix.VorlixOCR.png",
                              "share/icons/hicolor/scalable/apps/org.vorlix.VorlixOCR.svg",
                              "share/man/man1/vorlix-ocr.1",
-                             "share/man/man1/vorlix-scan.1"})
+                             "share/man/man1/vorlix-scan.1",
+                             "share/man/man1/vorlix-ocr-engine.1"})
         QTest::newRow(file) << QString::fromLatin1(file);
 }
 
@@ -113,6 +118,13 @@ void TestInstall::installedProgramRuns()
     const QString output = run(path("bin/vorlix-ocr"), {"--version"}, &code, env);
     QCOMPARE(code, 0);
     QVERIFY2(output.contains(QLatin1String("VORLIX OCR version: 1.0.11-7")), qPrintable(output));
+
+    // The engine finds its recogniser module and the language data from the
+    // installed library.
+    const QString languages = run(path("bin/vorlix-ocr-engine"), {"languages"}, &code, env);
+    QCOMPARE(code, 0);
+    QVERIFY2(languages.contains(QLatin1String("Russian\t")), qPrintable(languages));
+    QVERIFY2(languages.contains(QLatin1String("English\t")), qPrintable(languages));
 
     // Nothing may point back into the build folder.
     const QString dynamic = run(QStringLiteral("readelf"),
