@@ -19,5 +19,8 @@ out=$(HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache"
 rm -rf "$home"
 echo "$out"
 grep -q "VORLIX OCR version: 1.0.11-7" <<<"$out"
+/usr/bin/vorlix-ocr-engine languages | grep -q "^Russian"
+/usr/bin/vorlix-ocr-engine languages | grep -q "^English"
+man -w vorlix-ocr >/dev/null
 desktop-file-validate /usr/share/applications/org.vorlix.VorlixOCR.desktop
 echo "The package installs and runs."
