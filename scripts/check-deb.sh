@@ -21,6 +21,6 @@ echo "$out"
 grep -q "VORLIX OCR version: 1.0.11-7" <<<"$out"
 /usr/bin/vorlix-ocr-engine languages | grep -q "^Russian"
 /usr/bin/vorlix-ocr-engine languages | grep -q "^English"
-man -w vorlix-ocr >/dev/null
+dpkg-deb -c "$deb" | grep -q "man1/vorlix-ocr.1"
 desktop-file-validate /usr/share/applications/org.vorlix.VorlixOCR.desktop
 echo "The package installs and runs."
