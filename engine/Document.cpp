@@ -3,7 +3,9 @@
 #include "engine/EngineCore.h"
 #include "engine/ErrorInfo.h"
 #include "engine/HtmlExportParams.h"
+#include "engine/DocxExporter.h"
 #include "engine/HtmlExporter.h"
+#include "engine/RtfExportParams.h"
 #include "engine/PdfExportParams.h"
 #include "engine/PdfExporter.h"
 #include "engine/ImageLoader.h"
@@ -402,8 +404,9 @@ Result Document::exportPages(const QString& path, int formatCode, const ExportPa
             return HtmlExporter::write(chosen, static_cast<const HtmlExportParams&>(params), path);
         case format::Pdf:
             return PdfExporter::write(chosen, static_cast<const PdfExportParams&>(params), path);
-        case format::Rtf:
         case format::Docx:
+            return DocxExporter(static_cast<const RtfExportParams&>(params)).write(chosen, path);
+        case format::Rtf:
         case format::Odt:
             return ErrorInfo::fail(result::UnsupportedFormat,
                                    QStringLiteral("Export format %1 is not supported by this engine version (file \"%2\")")
