@@ -6,6 +6,7 @@
 #include "engine/DocxExporter.h"
 #include "engine/HtmlExporter.h"
 #include "engine/RtfExportParams.h"
+#include "engine/OdtExporter.h"
 #include "engine/PdfExportParams.h"
 #include "engine/PdfExporter.h"
 #include "engine/ImageLoader.h"
@@ -406,8 +407,9 @@ Result Document::exportPages(const QString& path, int formatCode, const ExportPa
             return PdfExporter::write(chosen, static_cast<const PdfExportParams&>(params), path);
         case format::Docx:
             return DocxExporter(static_cast<const RtfExportParams&>(params)).write(chosen, path);
-        case format::Rtf:
         case format::Odt:
+            return OdtExporter(static_cast<const RtfExportParams&>(params)).write(chosen, path);
+        case format::Rtf:
             return ErrorInfo::fail(result::UnsupportedFormat,
                                    QStringLiteral("Export format %1 is not supported by this engine version (file \"%2\")")
                                        .arg(formatCode).arg(path));

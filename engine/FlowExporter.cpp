@@ -9,6 +9,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace vorlix::engine {
 
@@ -79,7 +81,11 @@ void FlowExporter::page(const Page& page, int index, bool last)
     for (const Block& b : page.blocks()) {
         if (!shown(b))
             continue;
-        const QRectF box(b.rect().left() * s, b.rect().top() * s, b.rect().width() * s, b.rect().height() * s);
+        QRectF box(b.rect().left() * s, b.rect().top() * s, b.rect().width() * s, b.rect().height() * s);
+        // The reader's font is rarely the printed one: a little slack keeps a
+        // frame's lines from wrapping a word early.
+        if (exactCopy() && b.type() != BlockType::Picture)
+            box.setWidth(std::min(box.width() * 1.1 + 4, setup.width - box.left()));
         if (exactCopy())
             beginFrame(box);
         if (b.type() == BlockType::Picture) {
@@ -130,6 +136,22 @@ FlowExporter::ParagraphOut FlowExporter::convert(const Paragraph& p, double dpi)
             if (pos >= 0 && pos < p.length())
                 breakAfter[size_t(pos)] = true;
         }
+    // Sizes read from glyph heights wobble from line to line; the
+    // paragraph's own size stands for all near it.
+    std::map<long, int> sizeCounts;
+    for (int i = 0; i < p.length(); ++i)
+        ++sizeCounts[std::lround(p.formatAt(i).fontSize() * 2)];
+    long dominant = 0;
+    int best = -1;
+    for (const auto& [size, count] : sizeCounts)
+        if (count > best)
+            dominant = size, best = count;
+    auto snapped = [&](double size) {
+        long half = std::lround(size * 2);
+        if (std::abs(half - dominant) <= 2)
+            half = dominant;
+        return half / 2.0;
+    };
     const bool textColours = m_params.keepColors() && (m_params.colorRetention() & 1);
     const bool backColours = m_params.keepColors() && (m_params.colorRetention() & 2);
 
@@ -139,7 +161,7 @@ FlowExporter::ParagraphOut FlowExporter::convert(const Paragraph& p, double dpi)
         r.bold = f.isBold();
         r.italic = f.isItalic();
         r.underline = f.isUnderline();
-        r.size = fonts() ? f.fontSize() : 0;
+        r.size = fonts() && f.fontSize() > 0 ? snapped(f.fontSize()) : 0;
         r.color = textColours ? f.textColor() : NoColor;
         if (f.isHighlighted())
             r.background = f.highlightColor() != NoColor ? f.highlightColor() : m_params.suspiciousColor();
