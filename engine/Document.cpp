@@ -6,6 +6,7 @@
 #include "engine/DocxExporter.h"
 #include "engine/HtmlExporter.h"
 #include "engine/RtfExportParams.h"
+#include "engine/RtfExporter.h"
 #include "engine/OdtExporter.h"
 #include "engine/PdfExportParams.h"
 #include "engine/PdfExporter.h"
@@ -410,9 +411,7 @@ Result Document::exportPages(const QString& path, int formatCode, const ExportPa
         case format::Odt:
             return OdtExporter(static_cast<const RtfExportParams&>(params)).write(chosen, path);
         case format::Rtf:
-            return ErrorInfo::fail(result::UnsupportedFormat,
-                                   QStringLiteral("Export format %1 is not supported by this engine version (file \"%2\")")
-                                       .arg(formatCode).arg(path));
+            return RtfExporter(static_cast<const RtfExportParams&>(params)).write(chosen, path);
         default:
             return TextExporter::write(chosen, static_cast<const TextExportParams&>(params), path);
         }
