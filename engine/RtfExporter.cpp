@@ -14,7 +14,8 @@ long twips(double pt)
 }
 
 // 7-bit text: RTF's own characters escaped, everything beyond ASCII as a
-// signed 16-bit \u with "?" for readers that cannot show it.
+// signed 16-bit \u with an escaped "?" for readers that cannot show it. A
+// bare "?" there makes some readers swallow the blank that follows.
 QString escape(const QString& text)
 {
     QString out;
@@ -28,7 +29,7 @@ QString escape(const QString& text)
         else if (u < 0x80)
             out += c;
         else
-            out += QStringLiteral("\\u%1?").arg(qint16(u));
+            out += QStringLiteral("\\u%1\\'3f").arg(qint16(u));
     }
     return out;
 }
