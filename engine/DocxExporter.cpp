@@ -175,6 +175,9 @@ void DocxExporter::endPage(bool last)
     // A page ends its own section, so the next page starts on a new sheet
     // with its own size; the last section's properties close the body.
     if (last) {
+        // Frames hang on the paragraph that follows them.
+        if (exactCopy())
+            m_xml.writeEmptyElement(W, QStringLiteral("p"));
         sectionProperties();
         return;
     }
