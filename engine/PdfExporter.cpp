@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QUrl>
 
 #include <podofo/podofo.h>
 
@@ -547,7 +548,8 @@ private:
                                                                  PdfRect(x, g.bottom, w, g.top - g.bottom));
                 a->SetBorderStyle(0, 0, 0);
                 PdfAction action(ePdfAction_URI, &m_doc);
-                action.SetURI(PdfString(link.toUtf8().constData()));
+                // URIs in PDF are 7-bit: anything else goes percent-encoded.
+                action.SetURI(PdfString(QUrl(link).toEncoded().constData()));
                 a->SetAction(action);
             }
             x += w;
