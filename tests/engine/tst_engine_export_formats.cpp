@@ -477,6 +477,8 @@ void TestEngineExportFormats::escapingAndHighlight()
     mark.setHighlightColor(0x0000FF);
     const int at = p.text().indexOf(QStringLiteral("doubtful"));
     QCOMPARE(p.setCharFormat(at, 8, mark, charmask::HighlightColor, charmask::Highlighted), result::Ok);
+    const QString link = QStringLiteral("https://example.org/путь?a=1&b=2");
+    QCOMPARE(p.setHyperlink(p.text().indexOf(QStringLiteral("Щука")), 4, Hyperlink(link)), result::Ok);
 
     const QString path = m_dir.filePath(QStringLiteral("special.%1").arg(QTest::currentDataTag()));
     if (format == format::Pdf) {
@@ -492,6 +494,11 @@ void TestEngineExportFormats::escapingAndHighlight()
     for (const QString& word : special.split(QLatin1Char(' ')))
         QVERIFY2(text.contains(word), qPrintable(word + QStringLiteral(" missing in:\n") + text));
     QVERIFY2(text.contains(QStringLiteral("bell ring doubtful word")), qPrintable(text));
+    if (format == format::Pdf) {
+        // Link targets in PDF are 7-bit; the path travels percent-encoded.
+        const QString urls = run(QStringLiteral("pdfinfo"), {QStringLiteral("-url"), path}).out;
+        QVERIFY2(urls.contains(QStringLiteral("https://example.org/%D0%BF%D1%83%D1%82%D1%8C?a=1&b=2")), qPrintable(urls));
+    }
     if (!highlightMark.isEmpty()) {
         QByteArray body;
         if (format == format::Rtf) {
