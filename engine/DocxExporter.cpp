@@ -36,7 +36,7 @@ QString hex(Color c)
         .toUpper();
 }
 
-QByteArray contentTypes()
+QByteArray contentTypes(bool comments)
 {
     QByteArray out;
     QXmlStreamWriter x(&out);
@@ -59,6 +59,12 @@ QByteArray contentTypes()
         x.writeEmptyElement(QStringLiteral("Override"));
         x.writeAttribute(QStringLiteral("PartName"), QLatin1String(part));
         x.writeAttribute(QStringLiteral("ContentType"), QLatin1String(type));
+    }
+    if (comments) {
+        x.writeEmptyElement(QStringLiteral("Override"));
+        x.writeAttribute(QStringLiteral("PartName"), QStringLiteral("/word/comments.xml"));
+        x.writeAttribute(QStringLiteral("ContentType"),
+                         QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.comments+xml"));
     }
     x.writeEndDocument();
     return out;
@@ -117,8 +123,12 @@ QByteArray styles()
 } // namespace
 
 DocxExporter::DocxExporter(const RtfExportParams& params)
-    : FlowExporter(params), m_xml(&m_body), m_rels(&m_relationships)
+    : FlowExporter(params), m_xml(&m_body), m_rels(&m_relationships), m_comments(&m_commentsXml)
 {
+    m_comments.writeStartDocument(QStringLiteral("1.0"), true);
+    m_comments.writeNamespace(W, QStringLiteral("w"));
+    m_comments.writeStartElement(W, QStringLiteral("comments"));
+
     m_xml.writeStartDocument(QStringLiteral("1.0"), true);
     m_xml.writeNamespace(W, QStringLiteral("w"));
     m_xml.writeNamespace(R, QStringLiteral("r"));
@@ -277,6 +287,21 @@ void DocxExporter::paragraph(const ParagraphOut& p)
 {
     m_xml.writeStartElement(W, QStringLiteral("p"));
     paragraphProperties(&p);
+    const QString commentId = QString::number(m_commentCount);
+    if (!p.comment.isEmpty()) {
+        ++m_commentCount;
+        m_comments.writeStartElement(W, QStringLiteral("comment"));
+        m_comments.writeAttribute(W, QStringLiteral("id"), commentId);
+        m_comments.writeAttribute(W, QStringLiteral("author"), reviewer());
+        m_comments.writeStartElement(W, QStringLiteral("p"));
+        m_comments.writeStartElement(W, QStringLiteral("r"));
+        m_comments.writeTextElement(W, QStringLiteral("t"), p.comment);
+        m_comments.writeEndElement();
+        m_comments.writeEndElement();
+        m_comments.writeEndElement();
+        m_xml.writeEmptyElement(W, QStringLiteral("commentRangeStart"));
+        m_xml.writeAttribute(W, QStringLiteral("id"), commentId);
+    }
     QString openLink;
     for (const Run& r : p.runs) {
         if (r.link != openLink && !r.lineBreak) {
@@ -292,6 +317,14 @@ void DocxExporter::paragraph(const ParagraphOut& p)
     }
     if (!openLink.isEmpty())
         m_xml.writeEndElement();
+    if (!p.comment.isEmpty()) {
+        m_xml.writeEmptyElement(W, QStringLiteral("commentRangeEnd"));
+        m_xml.writeAttribute(W, QStringLiteral("id"), commentId);
+        m_xml.writeStartElement(W, QStringLiteral("r"));
+        m_xml.writeEmptyElement(W, QStringLiteral("commentReference"));
+        m_xml.writeAttribute(W, QStringLiteral("id"), commentId);
+        m_xml.writeEndElement();
+    }
     m_xml.writeEndElement();
 }
 
@@ -360,9 +393,14 @@ void DocxExporter::picture(const QByteArray& png, const QSize& pixels, const QSi
 bool DocxExporter::finish(QByteArray& bytes, QString& error)
 {
     m_xml.writeEndDocument();
+    m_comments.writeEndDocument();
+    if (m_commentCount > 0)
+        relationship(QStringLiteral("comments"), QStringLiteral("comments.xml"), false);
     m_rels.writeEndDocument();
     ZipWriter zip;
-    zip.add(QStringLiteral("[Content_Types].xml"), contentTypes());
+    zip.add(QStringLiteral("[Content_Types].xml"), contentTypes(m_commentCount > 0));
+    if (m_commentCount > 0)
+        zip.add(QStringLiteral("word/comments.xml"), m_commentsXml);
     zip.add(QStringLiteral("_rels/.rels"), packageRelationships());
     zip.add(QStringLiteral("word/document.xml"), m_body);
     zip.add(QStringLiteral("word/styles.xml"), styles());

@@ -41,6 +41,9 @@ private:
     int m_nextRel = 1;
     int m_pictures = 0;
     std::vector<std::pair<QString, QByteArray>> m_media;
+    QByteArray m_commentsXml;
+    QXmlStreamWriter m_comments;
+    int m_commentCount = 0;
 };
 
 } // namespace vorlix::engine

@@ -178,6 +178,28 @@ FlowExporter::ParagraphOut FlowExporter::convert(const Paragraph& p, double dpi)
     };
 
     const QString text = p.text();
+    // Paragraphs marked for review name their doubtful words in a comment,
+    // so a reader can walk from one to the next in the word processor.
+    if (m_params.commentSuspicious() && (p.format().reviewMarks() & m_params.reviewMarkMask())) {
+        QStringList words;
+        int start = 0;
+        for (int i = 0; i <= p.length(); ++i) {
+            if (i < p.length() && !text.at(i).isSpace())
+                continue;
+            bool doubtful = false;
+            for (int k = start; k < i; ++k)
+                doubtful = doubtful || p.formatAt(k).isSuspicious();
+            if (doubtful) {
+                QString w = text.mid(start, i - start);
+                w.remove(Paragraph::SoftHyphen);
+                if (!words.contains(w))
+                    words << w;
+            }
+            start = i + 1;
+        }
+        if (!words.isEmpty())
+            out.comment = QStringLiteral("Check the recognition: %1").arg(words.join(QStringLiteral(", ")));
+    }
     for (int i = 0; i < p.length(); ++i) {
         const QChar c = text.at(i);
         const bool lineEnd = breakAfter[size_t(i)];

@@ -46,6 +46,8 @@ public:
         double leftIndent = 0;
         double firstLineIndent = 0;
         double spaceBefore = 0;
+        // A review comment for the whole paragraph; empty for none.
+        QString comment;
     };
 
     struct PageSetup
@@ -60,6 +62,9 @@ public:
 
     explicit FlowExporter(const RtfExportParams& params);
     virtual ~FlowExporter() = default;
+
+    // Author of the review comments.
+    static QString reviewer() { return QStringLiteral("VORLIX OCR"); }
 
     // Builds the file in memory, then replaces `path` in one step.
     Result write(const std::vector<const Page*>& pages, const QString& path);

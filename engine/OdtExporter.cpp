@@ -14,6 +14,7 @@ const QString Draw = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:drawi
 const QString Fo = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0");
 const QString XLink = QStringLiteral("http://www.w3.org/1999/xlink");
 const QString Svg = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0");
+const QString Dc = QStringLiteral("http://purl.org/dc/elements/1.1/");
 const QString Manifest = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:manifest:1.0");
 const QString MimeType = QStringLiteral("application/vnd.oasis.opendocument.text");
 
@@ -39,6 +40,7 @@ void declareNamespaces(QXmlStreamWriter& x)
     x.writeNamespace(Fo, QStringLiteral("fo"));
     x.writeNamespace(XLink, QStringLiteral("xlink"));
     x.writeNamespace(Svg, QStringLiteral("svg"));
+    x.writeNamespace(Dc, QStringLiteral("dc"));
 }
 
 // ODF collapses runs of blanks; the second and later ones travel as <text:s>.
@@ -156,6 +158,14 @@ void OdtExporter::writeParagraph(QXmlStreamWriter& x, const ParagraphOut& p, con
 {
     x.writeStartElement(Text, QStringLiteral("p"));
     x.writeAttribute(Text, QStringLiteral("style-name"), style);
+    if (!p.comment.isEmpty()) {
+        x.writeStartElement(Office, QStringLiteral("annotation"));
+        x.writeTextElement(Dc, QStringLiteral("creator"), reviewer());
+        x.writeStartElement(Text, QStringLiteral("p"));
+        writeText(x, p.comment);
+        x.writeEndElement();
+        x.writeEndElement();
+    }
     QString openLink;
     for (const Run& r : p.runs) {
         if (r.link != openLink && !r.lineBreak) {

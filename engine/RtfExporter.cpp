@@ -117,6 +117,9 @@ QString RtfExporter::runText(const Run& r)
 void RtfExporter::paragraph(const ParagraphOut& p)
 {
     QString text = paragraphStart(&p);
+    if (!p.comment.isEmpty())
+        text += QStringLiteral("{\\*\\atnid VO}{\\*\\atnauthor %1}\\chatn{\\*\\annotation\\pard\\plain %2}")
+                    .arg(escape(reviewer()), escape(p.comment));
     QString openLink;
     for (const Run& r : p.runs) {
         if (r.link != openLink && !r.lineBreak) {

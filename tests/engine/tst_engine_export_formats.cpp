@@ -455,16 +455,23 @@ void TestEngineExportFormats::escapingAndHighlight_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<QByteArray>("highlightMark");
-    QTest::newRow("rtf") << format::Rtf << QByteArray("\\red255\\green0\\blue0;");
-    QTest::newRow("docx") << format::Docx << QByteArray("w:fill=\"FF0000\"");
-    QTest::newRow("odt") << format::Odt << QByteArray("fo:background-color=\"#ff0000\"");
-    QTest::newRow("pdf") << format::Pdf << QByteArray();
+    QTest::addColumn<QString>("commentPart");
+    QTest::addColumn<QByteArray>("commentMark");
+    QTest::newRow("rtf") << format::Rtf << QByteArray("\\red255\\green0\\blue0;") << QString()
+                         << QByteArray("\\chatn{\\*\\annotation\\pard\\plain Check the recognition: doubtful}");
+    QTest::newRow("docx") << format::Docx << QByteArray("w:fill=\"FF0000\"") << QStringLiteral("word/comments.xml")
+                          << QByteArray("<w:t>Check the recognition: doubtful</w:t>");
+    QTest::newRow("odt") << format::Odt << QByteArray("fo:background-color=\"#ff0000\"") << QStringLiteral("content.xml")
+                         << QByteArray("<office:annotation><dc:creator>VORLIX OCR</dc:creator><text:p>Check the recognition: doubtful</text:p>");
+    QTest::newRow("pdf") << format::Pdf << QByteArray() << QString() << QByteArray();
 }
 
 void TestEngineExportFormats::escapingAndHighlight()
 {
     QFETCH(int, format);
     QFETCH(QByteArray, highlightMark);
+    QFETCH(QString, commentPart);
+    QFETCH(QByteArray, commentMark);
     requireTools({format == format::Pdf ? QStringLiteral("pdftotext") : QStringLiteral("pandoc")});
     // Characters each format must escape, Cyrillic, a control character
     // that no XML may hold, and a word marked as suspicious.
@@ -477,6 +484,10 @@ void TestEngineExportFormats::escapingAndHighlight()
     mark.setHighlightColor(0x0000FF);
     const int at = p.text().indexOf(QStringLiteral("doubtful"));
     QCOMPARE(p.setCharFormat(at, 8, mark, charmask::HighlightColor, charmask::Highlighted), result::Ok);
+    CharFormat doubt;
+    doubt.setSuspicious(true);
+    QCOMPARE(p.setCharFormat(at + 2, 1, doubt, 0, charmask::Suspicious), result::Ok);
+    p.format().setReviewMarks(0xFFFF);
     const QString link = QStringLiteral("https://example.org/путь?a=1&b=2");
     QCOMPARE(p.setHyperlink(p.text().indexOf(QStringLiteral("Щука")), 4, Hyperlink(link)), result::Ok);
 
@@ -488,6 +499,8 @@ void TestEngineExportFormats::escapingAndHighlight()
     } else {
         RtfExportParams params;
         params.setLayout(RtfExportParams::Flexible);
+        params.setCommentSuspicious(true);
+        params.setReviewMarkMask(0xFFFF);
         QCOMPARE(exportFlow(format, params, {&page}, path), result::Ok);
     }
     const QString text = clientText(path, format);
@@ -509,6 +522,8 @@ void TestEngineExportFormats::escapingAndHighlight()
             body = zipEntry(path, format == format::Docx ? QStringLiteral("word/document.xml") : QStringLiteral("content.xml"));
         }
         QVERIFY2(body.contains(highlightMark), body.constData());
+        const QByteArray comments = commentPart.isEmpty() ? body : zipEntry(path, commentPart);
+        QVERIFY2(comments.contains(commentMark), comments.constData());
     }
 }
 
