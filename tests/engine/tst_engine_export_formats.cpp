@@ -15,6 +15,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -85,12 +88,15 @@ QByteArray pngBytes(const QImage& img)
 }
 
 // A hand-built page of `size` pixels at `dpi` with a real image behind it.
-Page syntheticPage(const QSize& size, int dpi, const QString& header, const QList<QStringList>& body)
+Page syntheticPage(const QSize& size, int dpi, const QString& header, const QList<QStringList>& body,
+                   QImage img = QImage())
 {
     Page page = SyntheticPages::page(header, body, true);
     std::vector<Block> blocks = page.blocks();
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    if (img.isNull()) {
+        img = QImage(size, QImage::Format_RGB32);
+        img.fill(Qt::white);
+    }
     img.setDotsPerMeterX(qRound(dpi / 0.0254));
     img.setDotsPerMeterY(qRound(dpi / 0.0254));
     page.setSource(QStringLiteral("/nowhere/synthetic.png"), 0, pngBytes(img), size);
@@ -120,6 +126,8 @@ private slots:
     void initTestCase();
     void pdfModes_data();
     void pdfModes();
+    void pdfImageCompression_data();
+    void pdfImageCompression();
     void pdfPageSize_data();
     void pdfPageSize();
     void pdfProtection_data();
@@ -247,6 +255,46 @@ void TestEngineExportFormats::pdfModes()
     QVERIFY2(urls.contains(QRegularExpression(QStringLiteral("\\n\\s+1\\s+Annotation\\s+mailto:survey@vorlix.org\\n"))),
              qPrintable(urls));
     QVERIFY2(urls.contains(QStringLiteral("https://www.vorlix.org/reports")), qPrintable(urls));
+}
+
+void TestEngineExportFormats::pdfImageCompression_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("expected"); // colour, bits per component, encoding in pdfimages -list
+    QTest::newRow("black and white line art") << 0 << "gray 1 1 image";
+    QTest::newRow("colour photograph") << 1 << "rgb 3 8 jpeg";
+    QTest::newRow("grey photograph") << 2 << "gray 1 8 jpeg";
+}
+
+void TestEngineExportFormats::pdfImageCompression()
+{
+    requireTools({QStringLiteral("pdfimages")});
+    QFETCH(int, kind);
+    QFETCH(QString, expected);
+    QImage img(1240, 1754, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter painter(&img);
+        if (kind == 0) {
+            for (int y = 100; y < 1600; y += 40)
+                painter.fillRect(QRect(100, y, 1000 - (y % 300), 12), Qt::black);
+        } else {
+            QLinearGradient g(0, 0, 1240, 1754);
+            g.setColorAt(0, kind == 1 ? QColor(200, 40, 30) : QColor(30, 30, 30));
+            g.setColorAt(1, kind == 1 ? QColor(20, 90, 220) : QColor(220, 220, 220));
+            painter.fillRect(img.rect(), g);
+        }
+    }
+    const Page page = syntheticPage(img.size(), 150, QStringLiteral("Header"), {{QStringLiteral("Body")}}, img);
+    PdfExportParams params;
+    params.setMode(PdfExportParams::ImageOnly);
+    const QString path = m_dir.filePath(QStringLiteral("compression%1.pdf").arg(kind));
+    QCOMPARE(PdfExporter::write({&page}, params, path), result::Ok);
+    const QString list = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).out;
+    QVERIFY2(list.contains(QRegularExpression(QStringLiteral("image\\s+1240\\s+1754\\s+") + expected.replace(QLatin1Char(' '), QStringLiteral("\\s+")))),
+             qPrintable(list));
+    // Far below the 2 MB of raw grey pixels, let alone 6.5 MB of colour.
+    QVERIFY2(QFileInfo(path).size() < 400 * 1024, qPrintable(QString::number(QFileInfo(path).size())));
 }
 
 void TestEngineExportFormats::pdfPageSize_data()
