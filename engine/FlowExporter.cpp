@@ -101,7 +101,7 @@ void FlowExporter::page(const Page& page, int index, bool last)
             for (const Paragraph& p : b.paragraphs()) {
                 if (p.length() == 0 || (p.isRunningTitle() && !m_params.writeRunningTitles()))
                     continue;
-                ParagraphOut out = convert(p, dpi);
+                ParagraphOut out = convert(p);
                 // Flexible layout keeps a block's indent from the margin, so
                 // side-by-side blocks stay recognisable as such.
                 if (m_params.layout() == RtfExportParams::Flexible) {
@@ -118,9 +118,8 @@ void FlowExporter::page(const Page& page, int index, bool last)
     endPage(last);
 }
 
-FlowExporter::ParagraphOut FlowExporter::convert(const Paragraph& p, double dpi) const
+FlowExporter::ParagraphOut FlowExporter::convert(const Paragraph& p) const
 {
-    Q_UNUSED(dpi);
     ParagraphOut out;
     if (fonts()) {
         out.alignment = p.format().alignment();

@@ -88,7 +88,7 @@ protected:
 
 private:
     void page(const Page& page, int index, bool last);
-    ParagraphOut convert(const Paragraph& p, double dpi) const;
+    ParagraphOut convert(const Paragraph& p) const;
 
     const RtfExportParams& m_params;
 };
