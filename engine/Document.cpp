@@ -3,7 +3,13 @@
 #include "engine/EngineCore.h"
 #include "engine/ErrorInfo.h"
 #include "engine/HtmlExportParams.h"
+#include "engine/DocxExporter.h"
 #include "engine/HtmlExporter.h"
+#include "engine/RtfExportParams.h"
+#include "engine/RtfExporter.h"
+#include "engine/OdtExporter.h"
+#include "engine/PdfExportParams.h"
+#include "engine/PdfExporter.h"
 #include "engine/ImageLoader.h"
 #include "engine/RunningTitles.h"
 #include "engine/TextExportParams.h"
@@ -371,13 +377,10 @@ Result Document::exportPages(const QString& path, int formatCode, const ExportPa
     switch (formatCode) {
     case format::Html: expected = ExportKind::Html; break;
     case format::Text: expected = ExportKind::Text; break;
+    case format::Pdf: expected = ExportKind::Pdf; break;
     case format::Rtf:
     case format::Docx:
-    case format::Odt:
-    case format::Pdf:
-        return ErrorInfo::fail(result::UnsupportedFormat,
-                               QStringLiteral("Export format %1 is not supported by this engine version (file \"%2\")")
-                                   .arg(formatCode).arg(path));
+    case format::Odt: expected = ExportKind::RtfFamily; break;
     default:
         return ErrorInfo::fail(result::UnsupportedFormat,
                                QStringLiteral("Unknown export format %1 (file \"%2\")").arg(formatCode).arg(path));
@@ -398,9 +401,20 @@ Result Document::exportPages(const QString& path, int formatCode, const ExportPa
         chosen.push_back(&m_pages[size_t(i)]);
     }
     try {
-        if (expected == ExportKind::Html)
+        switch (formatCode) {
+        case format::Html:
             return HtmlExporter::write(chosen, static_cast<const HtmlExportParams&>(params), path);
-        return TextExporter::write(chosen, static_cast<const TextExportParams&>(params), path);
+        case format::Pdf:
+            return PdfExporter::write(chosen, static_cast<const PdfExportParams&>(params), path);
+        case format::Docx:
+            return DocxExporter(static_cast<const RtfExportParams&>(params)).write(chosen, path);
+        case format::Odt:
+            return OdtExporter(static_cast<const RtfExportParams&>(params)).write(chosen, path);
+        case format::Rtf:
+            return RtfExporter(static_cast<const RtfExportParams&>(params)).write(chosen, path);
+        default:
+            return TextExporter::write(chosen, static_cast<const TextExportParams&>(params), path);
+        }
     } catch (const std::bad_alloc&) {
         return ErrorInfo::fail(result::OutOfMemory, QStringLiteral("Not enough memory to export \"%1\"").arg(path));
     }

@@ -10,8 +10,8 @@ namespace vorlix::engine {
 class PdfExportParams : public ExportParams
 {
 public:
-    // 0 text with pictures, 1 text under the page image (searchable image),
-    // 2 page image over invisible text, 3 page image only, 4 text only.
+    // 0 text with pictures, 1 visible text over the page image, 2 page image
+    // over invisible text (a searchable scan), 3 page image only, 4 text only.
     enum Mode { TextWithPictures = 0, TextOnImage = 1, ImageOnText = 2, ImageOnly = 3, TextOnly = 4 };
 
     ExportKind kind() const override { return ExportKind::Pdf; }

@@ -220,7 +220,9 @@ int recognize(const Options& o)
         p.setWriteRunningTitles(o.runningTitles);
         p.setDropColors(o.colors ? 0 : 1);
         p.setHighlightSuspicious(o.highlightErrors);
-        p.setEncrypt(!o.ownerPassword.isEmpty() || !o.userPassword.isEmpty());
+        // Permissions alone ask for protection too (empty passwords are valid);
+        // without it they would be dropped without a word.
+        p.setEncrypt(!o.ownerPassword.isEmpty() || !o.userPassword.isEmpty() || !o.permissions.isEmpty());
         p.setOwnerPassword(o.ownerPassword);
         p.setUserPassword(o.userPassword);
         p.setAllowPrint(o.permissions.contains(QStringLiteral("print")));

@@ -286,10 +286,11 @@ void TestEngineErrors::exportErrors_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QList<int>>("pages"); // empty: whole document
     QTest::addColumn<uint>("code");
-    QTest::newRow("rtf") << 0 << "out.rtf" << QList<int>() << result::UnsupportedFormat;
-    QTest::newRow("pdf") << 4 << "out.pdf" << QList<int>() << result::UnsupportedFormat;
-    QTest::newRow("docx") << 8 << "out.docx" << QList<int>() << result::UnsupportedFormat;
-    QTest::newRow("odt") << 14 << "out.odt" << QList<int>() << result::UnsupportedFormat;
+    // The text parameters given below fit none of these formats.
+    QTest::newRow("rtf, text parameters") << 0 << "out.rtf" << QList<int>() << result::InvalidArgument;
+    QTest::newRow("pdf, text parameters") << 4 << "out.pdf" << QList<int>() << result::InvalidArgument;
+    QTest::newRow("docx, text parameters") << 8 << "out.docx" << QList<int>() << result::InvalidArgument;
+    QTest::newRow("odt, text parameters") << 14 << "out.odt" << QList<int>() << result::InvalidArgument;
     QTest::newRow("unknown code") << 99 << "out.x" << QList<int>() << result::UnsupportedFormat;
     QTest::newRow("folder missing") << 6 << "no/such/folder/out.txt" << QList<int>() << result::WriteFailed;
     QTest::newRow("page out of range") << 2 << "out.html" << QList<int>{0, 3} << result::InvalidArgument;

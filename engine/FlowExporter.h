@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/CharFormat.h"
+#include "engine/ParagraphFormat.h"
+#include "engine/Result.h"
+
+#include <QByteArray>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+namespace vorlix::engine {
+
+class Block;
+class Page;
+class Paragraph;
+class RtfExportParams;
+
+// Walks recognised pages for the word-processor formats (RTF, DOCX, ODT) and
+// hands a format writer what to write, with the options already applied:
+// which paragraphs (running titles), which character attributes (fonts,
+// colours, highlights), where lines break, which pictures, and in exact copy
+// where each block stands on its page. Geometry in points.
+class FlowExporter
+{
+public:
+    struct Run
+    {
+        QString text;           // empty for a line break
+        bool lineBreak = false; // a forced line break instead of text
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+        double size = 0;        // points; 0: the writer's default
+        Color color = NoColor;
+        Color background = NoColor;
+        QString link;
+    };
+
+    struct ParagraphOut
+    {
+        std::vector<Run> runs;
+        Alignment alignment = Alignment::Left;
+        double leftIndent = 0;
+        double firstLineIndent = 0;
+        double spaceBefore = 0;
+        // A review comment for the whole paragraph; empty for none.
+        QString comment;
+    };
+
+    struct PageSetup
+    {
+        double width = 595;
+        double height = 842;
+        double marginLeft = 36;
+        double marginTop = 36;
+        double marginRight = 36;
+        double marginBottom = 36;
+    };
+
+    explicit FlowExporter(const RtfExportParams& params);
+    virtual ~FlowExporter() = default;
+
+    // Author of the review comments.
+    static QString reviewer() { return QStringLiteral("VORLIX OCR"); }
+
+    // Builds the file in memory, then replaces `path` in one step.
+    Result write(const std::vector<const Page*>& pages, const QString& path);
+
+protected:
+    virtual void beginPage(const PageSetup& setup, int index) = 0;
+    virtual void endPage(bool last) = 0;
+    // Exact copy only: what follows until endFrame() stands in this box of
+    // the page.
+    virtual void beginFrame(const QRectF& box) = 0;
+    virtual void endFrame() = 0;
+    virtual void paragraph(const ParagraphOut& p) = 0;
+    // A PNG picture shown at `size` points.
+    virtual void picture(const QByteArray& png, const QSize& pixels, const QSizeF& size) = 0;
+    // The whole file; false with `error` set on failure.
+    virtual bool finish(QByteArray& bytes, QString& error) = 0;
+
+    const RtfExportParams& params() const { return m_params; }
+    bool exactCopy() const;
+    bool fonts() const;
+
+private:
+    void page(const Page& page, int index, bool last);
+    ParagraphOut convert(const Paragraph& p) const;
+
+    const RtfExportParams& m_params;
+};
+
+} // namespace vorlix::engine

@@ -1,0 +1,630 @@
+#include "engine/PdfExporter.h"
+
+#include "engine/ErrorInfo.h"
+#include "engine/ImageLoader.h"
+#include "engine/Page.h"
+#include "engine/PdfExportParams.h"
+#include "engine/PixHolder.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QUrl>
+
+#include <podofo/podofo.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <sstream>
+
+namespace vorlix::engine {
+
+namespace {
+
+using namespace PoDoFo;
+
+// Serif faces match printed book text best; a missing italic face (it comes
+// with the extra DejaVu package) falls back to the upright one.
+const char* const FontDir = "/usr/share/fonts/truetype/dejavu/";
+const std::array<const char*, 4> FontFiles = {"DejaVuSerif.ttf", "DejaVuSerif-Bold.ttf", "DejaVuSerif-Italic.ttf",
+                                              "DejaVuSerif-BoldItalic.ttf"};
+const std::array<const char*, 4> FontNames = {"DejaVuSerif", "DejaVuSerif-Bold", "DejaVuSerif-Italic",
+                                              "DejaVuSerif-BoldItalic"};
+
+QString fmt(double v)
+{
+    return QString::number(v, 'f', 3);
+}
+
+QString rgb(Color c)
+{
+    return QStringLiteral("%1 %2 %3").arg(fmt((c & 0xFF) / 255.0), fmt(((c >> 8) & 0xFF) / 255.0),
+                                          fmt(((c >> 16) & 0xFF) / 255.0));
+}
+
+// Pixels of an image ready for a PDF image object.
+struct EncodedImage
+{
+    int width = 0;
+    int height = 0;
+    int bitsPerComponent = 8;
+    bool colour = false;
+    bool jpeg = false;
+    QByteArray data;
+};
+
+QByteArray jpegBytes(Pix* pix, int quality)
+{
+    l_uint8* data = nullptr;
+    size_t size = 0;
+    if (pixWriteMemJpeg(&data, &size, pix, quality, 0) != 0 || !data)
+        return QByteArray();
+    QByteArray out(reinterpret_cast<const char*>(data), int(size));
+    lept_free(data);
+    return out;
+}
+
+// Chooses the compression from the pixels: JPEG for colour and photographic
+// grey, 1-bit lossless for black-and-white line art, 8-bit lossless for
+// grey text whose anti-aliased edges JPEG would smear.
+bool encodeImage(Pix* source, EncodedImage& out)
+{
+    PixHolder pix(pixClone(source));
+    if (pixGetColormap(pix.get()))
+        pix.reset(pixRemoveColormap(pix.get(), REMOVE_CMAP_BASED_ON_SRC));
+    if (pix && pixGetDepth(pix.get()) == 16)
+        pix.reset(pixConvert16To8(pix.get(), L_MS_BYTE));
+    if (pix && pixGetDepth(pix.get()) == 32 && pixGetSpp(pix.get()) == 4)
+        pix.reset(pixAlphaBlendUniform(pix.get(), 0xffffff00));
+    if (pix && pixGetDepth(pix.get()) != 1 && pixGetDepth(pix.get()) != 8 && pixGetDepth(pix.get()) != 32)
+        pix.reset(pixConvertTo32(pix.get()));
+    if (!pix)
+        return false;
+    const int w = pixGetWidth(pix.get()), h = pixGetHeight(pix.get());
+    out.width = w;
+    out.height = h;
+
+    PixHolder gray;
+    if (pixGetDepth(pix.get()) == 32) {
+        qint64 samples = 0, colourful = 0;
+        for (int y = 0; y < h; y += 3)
+            for (int x = 0; x < w; x += 3) {
+                l_int32 r, g, b;
+                pixGetRGBPixel(pix.get(), x, y, &r, &g, &b);
+                ++samples;
+                if (std::max({r, g, b}) - std::min({r, g, b}) > 48)
+                    ++colourful;
+            }
+        if (colourful * 200 > samples) {
+            out.colour = true;
+            out.jpeg = true;
+            out.data = jpegBytes(pix.get(), 82);
+            return !out.data.isEmpty();
+        }
+        gray.reset(pixConvertRGBToLuminance(pix.get()));
+    } else if (pixGetDepth(pix.get()) == 8) {
+        gray.reset(pixClone(pix.get()));
+    }
+
+    PixHolder binary;
+    if (gray) {
+        qint64 samples = 0, mid = 0;
+        for (int y = 0; y < h; y += 2)
+            for (int x = 0; x < w; x += 2) {
+                l_uint32 v;
+                pixGetPixel(gray.get(), x, y, &v);
+                ++samples;
+                if (v > 40 && v < 215)
+                    ++mid;
+            }
+        if (mid * 200 < samples) {
+            binary.reset(pixConvertTo1(gray.get(), 128));
+        } else if (mid * 12 > samples) {
+            out.jpeg = true;
+            out.data = jpegBytes(gray.get(), 82);
+            return !out.data.isEmpty();
+        } else {
+            out.bitsPerComponent = 8;
+            out.data.resize(w * h);
+            char* dst = out.data.data();
+            for (int y = 0; y < h; ++y) {
+                const l_uint32* line = pixGetData(gray.get()) + y * pixGetWpl(gray.get());
+                for (int x = 0; x < w; ++x)
+                    *dst++ = char(GET_DATA_BYTE(line, x));
+            }
+            return true;
+        }
+    } else {
+        binary.reset(pixClone(pix.get()));
+    }
+    if (!binary)
+        return false;
+    // Leptonica's 1 is black, the PDF grey's 1 is white.
+    out.bitsPerComponent = 1;
+    const int rowBytes = (w + 7) / 8;
+    out.data = QByteArray(rowBytes * h, '\0');
+    for (int y = 0; y < h; ++y) {
+        const l_uint32* line = pixGetData(binary.get()) + y * pixGetWpl(binary.get());
+        unsigned char* dst = reinterpret_cast<unsigned char*>(out.data.data()) + y * rowBytes;
+        for (int x = 0; x < w; ++x)
+            if (!GET_DATA_BIT(line, x))
+                dst[x >> 3] |= static_cast<unsigned char>(0x80 >> (x & 7));
+    }
+    return true;
+}
+
+// The page image as the layout saw it: decoded, turned and deskewed the way
+// recognition did, so that text and links fall on their printed places.
+Pix* pageImage(const Page& page, Result& code)
+{
+    PixHolder pix(ImageLoader::decode(page.imageData(), page.frame(), page.sourcePath(), code));
+    if (!pix)
+        return nullptr;
+    if (pixGetColormap(pix.get()))
+        pix.reset(pixRemoveColormap(pix.get(), REMOVE_CMAP_BASED_ON_SRC));
+    if (pix && pixGetDepth(pix.get()) == 16)
+        pix.reset(pixConvert16To8(pix.get(), L_MS_BYTE));
+    if (pix && pixGetDepth(pix.get()) == 32 && pixGetSpp(pix.get()) == 4)
+        pix.reset(pixAlphaBlendUniform(pix.get(), 0xffffff00));
+    if (pix && page.quarterTurns() % 4 != 0)
+        pix.reset(pixRotateOrth(pix.get(), ((page.quarterTurns() % 4) + 4) % 4));
+    if (pix && page.skewAngle() != 0) {
+        const int type = pixGetDepth(pix.get()) == 1 ? L_ROTATE_SAMPLING : L_ROTATE_AREA_MAP;
+        if (pixGetDepth(pix.get()) < 8 && type == L_ROTATE_AREA_MAP)
+            pix.reset(pixConvertTo8(pix.get(), 0));
+        if (pix)
+            pix.reset(pixRotate(pix.get(), float(page.skewAngle() * M_PI / 180.0), type, L_BRING_IN_WHITE, 0, 0));
+    }
+    if (!pix)
+        code = ErrorInfo::fail(result::OutOfMemory,
+                               QStringLiteral("Not enough memory for the image of \"%1\"").arg(page.sourcePath()));
+    return pix.release();
+}
+
+class Writer
+{
+public:
+    explicit Writer(const PdfExportParams& params) : m_params(params)
+    {
+        m_doc.SetPdfVersion(ePdfVersion_1_7);
+    }
+
+    Result run(const std::vector<const Page*>& pages, QByteArray& bytes)
+    {
+        for (size_t i = 0; i < pages.size(); ++i)
+            if (Result r = page(*pages[i]); failed(r))
+                return r;
+        m_doc.EmbedSubsetFonts();
+        m_doc.GetInfo()->SetProducer(PdfString("vorlixengine"));
+        m_doc.GetInfo()->SetCreator(PdfString("VORLIX OCR"));
+        if (m_params.encrypt())
+            protect();
+        PdfRefCountedBuffer buffer;
+        PdfOutputDevice device(&buffer);
+        m_doc.Write(&device);
+        bytes = QByteArray(buffer.GetBuffer(), int(device.GetLength()));
+        return result::Ok;
+    }
+
+private:
+    struct PageContext
+    {
+        PdfPage* pdfPage = nullptr;
+        double dpi = 300;
+        double heightPt = 0;
+        QString content;
+        std::map<std::string, PdfReference> fonts;
+        std::map<std::string, PdfReference> images;
+    };
+
+    PdfFont* font(int face)
+    {
+        if (face < 0 || face > 3)
+            face = 0;
+        QString file = QString::fromLatin1(FontDir) + QLatin1String(FontFiles[size_t(face)]);
+        if (!QFile::exists(file))
+            face = 0, file = QString::fromLatin1(FontDir) + QLatin1String(FontFiles[0]);
+        if (!m_fonts[size_t(face)]) {
+            if (!QFile::exists(file))
+                return nullptr;
+            m_fonts[size_t(face)] = m_doc.CreateFontSubset(FontNames[size_t(face)], face & 1, face & 2, false,
+                                                           PdfEncodingFactory::GlobalIdentityEncodingInstance(),
+                                                           file.toLocal8Bit().constData());
+            if (m_fonts[size_t(face)]) {
+                m_fonts[size_t(face)]->SetFontSize(1.0f);
+                m_fonts[size_t(face)]->SetFontScale(100.0f);
+            }
+        }
+        return m_fonts[size_t(face)];
+    }
+
+    static PdfString pdfString(const QString& s)
+    {
+        const QByteArray utf8 = s.toUtf8();
+        return PdfString(reinterpret_cast<const pdf_utf8*>(utf8.constData()));
+    }
+
+    // Width of `text` in the face at size 1.
+    double textWidth(PdfFont* f, const QString& text)
+    {
+        if (text.isEmpty())
+            return 0;
+        return f->GetFontMetrics()->StringWidth(pdfString(text));
+    }
+
+    // The glyphs of `text` as a hex string operand; records them for the subset.
+    QString glyphs(PdfFont* f, const QString& text)
+    {
+        const PdfString s = pdfString(text);
+        f->AddUsedSubsettingGlyphs(s, long(text.size()));
+        const PdfRefCountedBuffer encoded = f->GetEncoding()->ConvertToEncoding(s, f);
+        const QByteArray raw(encoded.GetBuffer(), int(encoded.GetSize()));
+        return QLatin1Char('<') + QString::fromLatin1(raw.toHex()) + QLatin1Char('>');
+    }
+
+    void useFont(PageContext& ctx, PdfFont* f)
+    {
+        ctx.fonts.emplace(f->GetIdentifier().GetName(), f->GetObject()->Reference());
+    }
+
+    Result addImage(PageContext& ctx, Pix* pix, double x, double y, double w, double h, const QString& what)
+    {
+        PixHolder scaled;
+        if (m_params.pictureResolution() > 0 && m_params.pictureResolution() < ctx.dpi) {
+            const float f = float(m_params.pictureResolution() / ctx.dpi);
+            scaled.reset(pixGetDepth(pix) == 1 ? pixScaleToGray(pix, f) : pixScale(pix, f, f));
+            if (scaled)
+                pix = scaled.get();
+        }
+        EncodedImage enc;
+        if (!encodeImage(pix, enc))
+            return ErrorInfo::fail(result::OutOfMemory, QStringLiteral("Cannot compress %1").arg(what));
+        PdfImage image(&m_doc);
+        image.SetImageColorSpace(enc.colour ? ePdfColorSpace_DeviceRGB : ePdfColorSpace_DeviceGray);
+        PdfMemoryInputStream stream(enc.data.constData(), enc.data.size());
+        TVecFilters filters;
+        if (enc.jpeg) {
+            image.GetObject()->GetDictionary().AddKey(PdfName::KeyFilter, PdfName("DCTDecode"));
+            image.SetImageDataRaw(unsigned(enc.width), unsigned(enc.height), unsigned(enc.bitsPerComponent),
+                                  &stream);
+        } else {
+            filters.push_back(ePdfFilter_FlateDecode);
+            image.SetImageData(unsigned(enc.width), unsigned(enc.height), unsigned(enc.bitsPerComponent),
+                               &stream, filters);
+        }
+        const std::string name = image.GetIdentifier().GetName();
+        ctx.images.emplace(name, image.GetObject()->Reference());
+        ctx.content += QStringLiteral("q %1 0 0 %2 %3 %4 cm /%5 Do Q\n")
+                           .arg(fmt(w), fmt(h), fmt(x), fmt(y), QString::fromStdString(name));
+        return result::Ok;
+    }
+
+    Result page(const Page& page)
+    {
+        PageContext ctx;
+        const bool textLayer = m_params.mode() != PdfExportParams::ImageOnly;
+        const bool pageImage = m_params.mode() == PdfExportParams::ImageOnText
+            || m_params.mode() == PdfExportParams::TextOnImage || m_params.mode() == PdfExportParams::ImageOnly;
+        const bool invisible = m_params.mode() == PdfExportParams::ImageOnText;
+
+        PixHolder image;
+        if (pageImage || !page.isRecognized()) {
+            Result code = result::Ok;
+            image.reset(vorlix::engine::pageImage(page, code));
+            if (!image)
+                return code;
+        }
+        QSize size = page.isRecognized() ? page.size() : QSize();
+        int dpi = page.isRecognized() ? page.resolution() : 0;
+        if (image) {
+            if (!size.isValid())
+                size = QSize(pixGetWidth(image.get()), pixGetHeight(image.get()));
+            if (dpi <= 0)
+                dpi = pixGetXRes(image.get());
+        }
+        if (dpi < 20 || dpi > 4800)
+            dpi = 300;
+        ctx.dpi = dpi;
+        const double wPt = size.width() * 72.0 / dpi, hPt = size.height() * 72.0 / dpi;
+        ctx.heightPt = hPt;
+        ctx.pdfPage = m_doc.CreatePage(PdfRect(0, 0, wPt, hPt));
+
+        if (image && pageImage)
+            if (Result r = addImage(ctx, image.get(), 0, 0, wPt, hPt,
+                                    QStringLiteral("the image of \"%1\"").arg(page.sourcePath()));
+                failed(r))
+                return r;
+        image.reset();
+
+        for (const Block& b : page.blocks()) {
+            if (b.type() == BlockType::Picture) {
+                if (m_params.mode() != PdfExportParams::TextWithPictures || b.picturePng().isEmpty())
+                    continue;
+                const QByteArray png = b.picturePng();
+                PixHolder pic(pixReadMem(reinterpret_cast<const l_uint8*>(png.constData()), size_t(png.size())));
+                if (!pic)
+                    continue; // a damaged picture costs the picture, not the export
+                const QRectF r = pt(ctx, b.rect());
+                if (Result res = addImage(ctx, pic.get(), r.left(), hPt - r.bottom(), r.width(), r.height(),
+                                          QStringLiteral("a picture of \"%1\"").arg(page.sourcePath()));
+                    failed(res))
+                    return res;
+                continue;
+            }
+            for (const Paragraph& p : b.paragraphs()) {
+                const bool skip = p.isRunningTitle() && !m_params.writeRunningTitles();
+                for (int li = 0; li < int(p.lines().size()); ++li) {
+                    if (textLayer && !skip)
+                        if (Result r = line(ctx, p, li, invisible); failed(r))
+                            return r;
+                    if (m_params.writeLinks() && !(skip && !pageImage))
+                        links(ctx, p, li);
+                }
+            }
+        }
+
+        PdfDictionary& resources = ctx.pdfPage->GetResources()->GetDictionary();
+        if (!ctx.fonts.empty()) {
+            PdfDictionary fonts;
+            for (const auto& [name, ref] : ctx.fonts)
+                fonts.AddKey(PdfName(name), ref);
+            resources.AddKey(PdfName("Font"), fonts);
+        }
+        if (!ctx.images.empty()) {
+            PdfDictionary images;
+            for (const auto& [name, ref] : ctx.images)
+                images.AddKey(PdfName(name), ref);
+            resources.AddKey(PdfName("XObject"), images);
+        }
+        const QByteArray content = ctx.content.toLatin1();
+        ctx.pdfPage->GetContentsForAppending()->GetStream()->Set(content.constData(), content.size());
+        return result::Ok;
+    }
+
+    QRectF pt(const PageContext& ctx, const QRect& px) const
+    {
+        const double s = 72.0 / ctx.dpi;
+        return QRectF(px.left() * s, px.top() * s, px.width() * s, px.height() * s);
+    }
+
+    // [from, to) of printed line `index`, its trailing hyphen included.
+    static std::pair<int, int> lineRange(const Paragraph& p, int index)
+    {
+        const int from = p.lines()[size_t(index)].start;
+        int to = index + 1 < int(p.lines().size()) ? p.lines()[size_t(index) + 1].start : p.length();
+        if (to > from && index + 1 < int(p.lines().size()) && p.text().at(to - 1) == QLatin1Char(' '))
+            --to;
+        return {from, std::max(from, to)};
+    }
+
+    static int face(const CharFormat& f)
+    {
+        return (f.isBold() ? 1 : 0) | (f.isItalic() ? 2 : 0);
+    }
+
+    struct Run
+    {
+        int from, to;
+        int face;
+        QString text;
+        double width; // at size 1, before scaling
+    };
+
+    std::vector<Run> runs(const Paragraph& p, int from, int to, bool invisible)
+    {
+        std::vector<Run> out;
+        for (int i = from; i < to;) {
+            const CharFormat& f = p.formatAt(i);
+            int j = i + 1;
+            while (j < to && (invisible || p.formatAt(j) == f) && p.linkAt(j) == p.linkAt(i))
+                ++j;
+            QString text = p.text().mid(i, j - i);
+            text.replace(Paragraph::SoftHyphen, QLatin1Char('-'));
+            const int fc = invisible ? 0 : face(f);
+            out.push_back({i, j, fc, text, 0});
+            i = j;
+        }
+        return out;
+    }
+
+    // Geometry shared by a line's text and its links: where the line starts,
+    // its baseline, font size and the horizontal scaling that makes the text
+    // span the printed line.
+    struct LineGeometry
+    {
+        double x, baseline, size, scale, top, bottom;
+    };
+
+    bool geometry(const PageContext& ctx, const Paragraph& p, int index, std::vector<Run>& rs, LineGeometry& g)
+    {
+        const TextLine& l = p.lines()[size_t(index)];
+        if (rs.empty() || l.rect.width() <= 0 || l.rect.height() <= 0)
+            return false;
+        const QRectF r = pt(ctx, l.rect);
+        const double recognised = p.formatAt(rs.front().from).fontSize();
+        g.size = recognised > 0 ? recognised : r.height() * 0.75;
+        g.size = std::clamp(g.size, 1.0, std::max(1.0, r.height() * 1.5));
+        g.x = r.left();
+        const double basePx = l.rect.top() + (l.baseline > 0 ? l.baseline : l.rect.height() * 0.8);
+        g.baseline = ctx.heightPt - basePx * 72.0 / ctx.dpi;
+        g.top = ctx.heightPt - r.top();
+        g.bottom = ctx.heightPt - r.bottom();
+        double natural = 0;
+        for (Run& run : rs) {
+            PdfFont* f = font(run.face);
+            if (!f)
+                return false;
+            run.width = textWidth(f, run.text);
+            natural += run.width;
+        }
+        natural *= g.size;
+        g.scale = natural > 0 ? std::clamp(r.width() / natural, 0.2, 5.0) : 1.0;
+        return true;
+    }
+
+    Result line(PageContext& ctx, const Paragraph& p, int index, bool invisible)
+    {
+        const auto [from, to] = lineRange(p, index);
+        std::vector<Run> rs = runs(p, from, to, invisible);
+        LineGeometry g;
+        if (rs.empty())
+            return result::Ok;
+        if (!font(0))
+            return ErrorInfo::fail(result::FileNotFound,
+                                   QStringLiteral("The font \"%1%2\" is missing (package fonts-dejavu-core)")
+                                       .arg(QLatin1String(FontDir), QLatin1String(FontFiles[0])));
+        if (!geometry(ctx, p, index, rs, g))
+            return result::Ok;
+        const bool colours = m_params.dropColors() == 0;
+
+        if (!invisible) {
+            // Backgrounds and highlights under the glyphs.
+            double x = g.x;
+            for (const Run& run : rs) {
+                const double w = run.width * g.size * g.scale;
+                const CharFormat& f = p.formatAt(run.from);
+                Color back = NoColor;
+                if (f.isHighlighted())
+                    back = f.highlightColor() == NoColor ? 0x00FFFF : f.highlightColor();
+                else if (f.isSuspicious() && m_params.highlightSuspicious())
+                    back = 0x00FFFF;
+                else if (colours && f.backgroundColor() != NoColor)
+                    back = f.backgroundColor();
+                if (back != NoColor)
+                    ctx.content += QStringLiteral("q %1 rg %2 %3 %4 %5 re f Q\n")
+                                       .arg(rgb(back), fmt(x), fmt(g.bottom), fmt(w), fmt(g.top - g.bottom));
+                x += w;
+            }
+        }
+
+        ctx.content += QStringLiteral("BT\n%1 Tr %2 Tz\n1 0 0 1 %3 %4 Tm\n")
+                           .arg(invisible ? 3 : 0)
+                           .arg(fmt(g.scale * 100))
+                           .arg(fmt(g.x), fmt(g.baseline));
+        for (const Run& run : rs) {
+            PdfFont* f = font(run.face);
+            useFont(ctx, f);
+            const CharFormat& cf = p.formatAt(run.from);
+            const Color c = colours && cf.textColor() != NoColor ? cf.textColor() : 0;
+            ctx.content += QStringLiteral("/%1 %2 Tf %3 rg %4 Tj\n")
+                               .arg(QString::fromStdString(f->GetIdentifier().GetName()), fmt(g.size), rgb(c),
+                                    glyphs(f, run.text));
+        }
+        ctx.content += QStringLiteral("ET\n");
+
+        if (!invisible) {
+            double x = g.x;
+            for (const Run& run : rs) {
+                const double w = run.width * g.size * g.scale;
+                const CharFormat& cf = p.formatAt(run.from);
+                if (cf.isUnderline()) {
+                    const Color c = colours && cf.textColor() != NoColor ? cf.textColor() : 0;
+                    const double y = g.baseline - g.size * 0.12;
+                    ctx.content += QStringLiteral("q %1 RG %2 w %3 %4 m %5 %4 l S Q\n")
+                                       .arg(rgb(c), fmt(std::max(0.3, g.size * 0.05)), fmt(x), fmt(y), fmt(x + w));
+                }
+                x += w;
+            }
+        }
+        return result::Ok;
+    }
+
+    void links(PageContext& ctx, const Paragraph& p, int index)
+    {
+        const auto [from, to] = lineRange(p, index);
+        std::vector<Run> rs = runs(p, from, to, false);
+        LineGeometry g;
+        if (!geometry(ctx, p, index, rs, g))
+            return;
+        double x = g.x;
+        for (const Run& run : rs) {
+            const double w = run.width * g.size * g.scale;
+            const QString link = p.linkAt(run.from);
+            if (!link.isEmpty() && w > 0) {
+                PdfAnnotation* a = ctx.pdfPage->CreateAnnotation(ePdfAnnotation_Link,
+                                                                 PdfRect(x, g.bottom, w, g.top - g.bottom));
+                a->SetBorderStyle(0, 0, 0);
+                PdfAction action(ePdfAction_URI, &m_doc);
+                // URIs in PDF are 7-bit: anything else goes percent-encoded.
+                action.SetURI(PdfString(QUrl(link).toEncoded().constData()));
+                a->SetAction(action);
+            }
+            x += w;
+        }
+    }
+
+    void protect()
+    {
+        int permissions = 0;
+        if (m_params.allowPrint())
+            permissions |= PdfEncrypt::ePdfPermissions_Print;
+        if (m_params.allowPrintHighQuality())
+            permissions |= PdfEncrypt::ePdfPermissions_HighPrint;
+        if (m_params.allowModify())
+            permissions |= PdfEncrypt::ePdfPermissions_Edit;
+        if (m_params.allowExtract())
+            permissions |= PdfEncrypt::ePdfPermissions_Copy;
+        if (m_params.allowExtractForAccessibility())
+            permissions |= PdfEncrypt::ePdfPermissions_Accessible;
+        if (m_params.allowAnnotate())
+            permissions |= PdfEncrypt::ePdfPermissions_EditNotes;
+        if (m_params.allowFillForms())
+            permissions |= PdfEncrypt::ePdfPermissions_FillAndSign;
+        if (m_params.allowAssemble())
+            permissions |= PdfEncrypt::ePdfPermissions_DocAssembly;
+        // An empty owner password would let anyone open the file as its
+        // owner, with every permission and without the user password; a
+        // random one nobody knows keeps both the password and the limits.
+        QString owner = m_params.ownerPassword();
+        if (owner.isEmpty()) {
+            QByteArray random(24, '\0');
+            for (char& c : random)
+                c = char(QRandomGenerator::system()->bounded(33, 127));
+            owner = QString::fromLatin1(random);
+        }
+        std::unique_ptr<PdfEncrypt> encrypt(PdfEncrypt::CreatePdfEncrypt(
+            m_params.userPassword().toUtf8().toStdString(), owner.toUtf8().toStdString(), permissions,
+            PdfEncrypt::ePdfEncryptAlgorithm_AESV3R6, PdfEncrypt::ePdfKeyLength_256));
+        m_doc.SetEncrypted(*encrypt);
+    }
+
+    const PdfExportParams& m_params;
+    PdfMemDocument m_doc;
+    std::array<PdfFont*, 4> m_fonts{};
+};
+
+} // namespace
+
+Result PdfExporter::write(const std::vector<const Page*>& pages, const PdfExportParams& params,
+                          const QString& path)
+{
+    if (params.mode() < PdfExportParams::TextWithPictures || params.mode() > PdfExportParams::TextOnly)
+        return ErrorInfo::fail(result::InvalidArgument, QStringLiteral("Unknown PDF mode %1").arg(params.mode()));
+    static const bool quiet = [] {
+        PdfError::EnableLogging(false);
+        PdfError::EnableDebug(false);
+        return true;
+    }();
+    Q_UNUSED(quiet);
+    QByteArray bytes;
+    try {
+        Writer writer(params);
+        if (Result r = writer.run(pages, bytes); failed(r))
+            return r;
+    } catch (const PdfError& e) {
+        if (e.GetError() == ePdfError_OutOfMemory)
+            return ErrorInfo::fail(result::OutOfMemory, QStringLiteral("Not enough memory to write \"%1\"").arg(path));
+        return ErrorInfo::fail(result::WriteFailed, QStringLiteral("Cannot build the PDF file \"%1\": %2")
+                                                        .arg(path, QString::fromUtf8(PdfError::ErrorName(e.GetError()))));
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return ErrorInfo::fail(result::WriteFailed,
+                               QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
+    return result::Ok;
+}
+
+} // namespace vorlix::engine
