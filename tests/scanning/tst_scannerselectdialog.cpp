@@ -226,7 +226,8 @@ bool scanning(QWidget &dialog)
 
 bool deviceOpen(QWidget &dialog)
 {
-    return !dialog.findChild<Interface *>()->deviceName().isEmpty();
+    // No device, no option values.
+    return !dialog.findChild<Interface *>()->currentOptionValues().isEmpty();
 }
 
 // Every text the user can see on a form: titles, labels, buttons, tool
