@@ -36,6 +36,8 @@ void ModalAnswerer::poll()
     if (!widget || widget == m_last || !widget->isVisible())
         return;
     m_last = widget;
+    // Shown again later (the same dialog run once more), it is a new box.
+    widget->installEventFilter(this);
 
     Seen box;
     box.title = widget->windowTitle();
@@ -77,6 +79,15 @@ void ModalAnswerer::poll()
         if (target)
             answer(target);
     });
+}
+
+bool ModalAnswerer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide && watched == m_last) {
+        m_last = nullptr;
+        watched->removeEventFilter(this);
+    }
+    return false;
 }
 
 ModalAnswerer::Answer ModalAnswerer::chooseMenuEntry(const QString &text)

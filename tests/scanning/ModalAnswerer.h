@@ -38,6 +38,9 @@ public:
     static Answer enterText(const QString &text);
     static Answer closeWith(int result);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void poll();
 

@@ -277,6 +277,7 @@ private slots:
     void setupAndScan_data();
     void setupAndScan();
     void russianAndEnglish();
+    void addFromScannerAsTheWindowDoesIt();
 
 private:
     QTemporaryDir m_testBackend;
@@ -678,6 +679,39 @@ void TestScannerSelectDialog::russianAndEnglish()
     QCOMPARE(visibleTexts(dialog), englishTexts);
     ScannerSettingsDialog settingsAgain;
     QCOMPARE(visibleTexts(settingsAgain), englishSettingsTexts);
+}
+
+void TestScannerSelectDialog::addFromScannerAsTheWindowDoesIt()
+{
+    writeIni({{"Desk scanner", "test:0", true}}, Quick);
+    ScannerSelectDialog *dialog = ScannerSelectDialog::instance();
+    QCOMPARE(ScannerSelectDialog::instance(), dialog);
+    ImagesContainer document;
+    ModalAnswerer boxes;
+
+    // Scanned: the pages join the document as "scan".
+    boxes.expect([](QWidget *widget) {
+        auto *shown = qobject_cast<ScannerSelectDialog *>(widget);
+        if (!QTest::qWaitFor([shown] { return shown->isEnabled(); }, 60000)) {
+            shown->done(QDialog::Rejected);
+            return;
+        }
+        child<QPushButton>(*shown, "btnScan")->click();
+    });
+    dialog->loadTranslation("en");
+    QCOMPARE(dialog->exec(), int(QDialog::Accepted));
+    const QList<QImage> images = dialog->images();
+    document.addImages(std::vector<QImage>(images.cbegin(), images.cend()), QStringLiteral("scan"));
+    dialog->saveSettings();
+    QCOMPARE(document.size(), 1);
+    QCOMPARE(document.lastFilePath(), QString("scan"));
+    QCOMPARE(savedFavourites(), QStringList{"Desk scanner|test:0|true"});
+
+    // Cancelled: nothing to add, and the shared dialog is ready again.
+    boxes.expect([](QWidget *widget) { child<QPushButton>(*widget, "btnCancel")->click(); });
+    QCOMPARE(dialog->exec(), int(QDialog::Rejected));
+    QCOMPARE(boxes.seen.size(), 2);
+    QVERIFY(idle(*dialog));
 }
 
 QTEST_MAIN(TestScannerSelectDialog)
