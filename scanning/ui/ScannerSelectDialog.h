@@ -40,6 +40,8 @@ public:
     // on first use and kept until the process ends.
     static ScannerSelectDialog *instance();
 
+    // The application goes through instance(); a dialog made directly has
+    // an interface and a search of its own.
     explicit ScannerSelectDialog(QWidget *parent = nullptr);
     ~ScannerSelectDialog() override;
 
