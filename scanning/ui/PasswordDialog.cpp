@@ -1,10 +1,11 @@
 #include "PasswordDialog.h"
 
+#include "ScanningUiResources.h"
 #include "ui_PasswordDialog.h"
 
 PasswordDialog::PasswordDialog(QWidget *parent)
     : QDialog(parent)
-    , ui(new Ui::PasswordDialog)
+    , ui((initScanningUiResources(), new Ui::PasswordDialog))
 {
     ui->setupUi(this);
     connect(ui->okPB, &QPushButton::clicked, this, &QDialog::accept);

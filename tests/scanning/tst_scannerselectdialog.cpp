@@ -1,0 +1,718 @@
+// The scanner selection and settings dialogs on the real library with SANE's
+// test backend: favourites and their file, comments, scan jobs handed over
+// to the document, errors, stopping, "Setup && Scan" and the Russian texts.
+
+#include "ImagesContainer.h"
+#include "Interface.h"
+#include "ModalAnswerer.h"
+#include "PasswordDialog.h"
+#include "ScannerSelectDialog.h"
+#include "ScannerSettingsDialog.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QXmlStreamReader>
+
+#include <sane/sane.h>
+
+#include <vector>
+
+using SaneCore::Interface;
+using SaneCore::ScannerSelectDialog;
+
+namespace {
+
+using Settings = QMap<QString, QString>;
+
+struct Favourite
+{
+    QString label, name;
+    bool uses;
+};
+
+QString iniPath()
+{
+    return QDir::homePath() + QStringLiteral("/.config/vorlix/scanner.ini");
+}
+
+void writeIni(const QList<Favourite> &favourites, const Settings &settings)
+{
+    QFile::remove(iniPath());
+    QSettings ini(iniPath(), QSettings::IniFormat);
+    ini.beginWriteArray("scanners");
+    for (int i = 0; i < favourites.size(); ++i) {
+        ini.setArrayIndex(i);
+        ini.setValue("scanner", favourites[i].label);
+        ini.setValue("name", favourites[i].name);
+        ini.setValue("uses", favourites[i].uses);
+    }
+    ini.endArray();
+    ini.beginWriteArray("settings");
+    int i = 0;
+    for (auto it = settings.cbegin(); it != settings.cend(); ++it, ++i) {
+        ini.setArrayIndex(i);
+        ini.setValue("key", it.key());
+        ini.setValue("value", it.value());
+    }
+    ini.endArray();
+}
+
+// The favourites as "label|name|uses" and the settings, read back in order.
+QStringList savedFavourites()
+{
+    QSettings ini(iniPath(), QSettings::IniFormat);
+    ini.setIniCodec("UTF-8");
+    QStringList result;
+    const int count = ini.beginReadArray("scanners");
+    for (int i = 0; i < count; ++i) {
+        ini.setArrayIndex(i);
+        result << QStringLiteral("%1|%2|%3").arg(ini.value("scanner").toString(), ini.value("name").toString(),
+                                                 ini.value("uses").toString());
+    }
+    ini.endArray();
+    return result;
+}
+
+QList<QPair<QString, QString>> savedSettings()
+{
+    QSettings ini(iniPath(), QSettings::IniFormat);
+    ini.setIniCodec("UTF-8");
+    QList<QPair<QString, QString>> result;
+    const int count = ini.beginReadArray("settings");
+    for (int i = 0; i < count; ++i) {
+        ini.setArrayIndex(i);
+        result << qMakePair(ini.value("key").toString(), ini.value("value").toString());
+    }
+    ini.endArray();
+    return result;
+}
+
+QList<QPair<QString, QString>> pairs(const Settings &settings)
+{
+    QList<QPair<QString, QString>> result;
+    for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+        result << qMakePair(it.key(), it.value());
+    return result;
+}
+
+const Settings Defaults = {
+    {"Sane::BatchMode", "false"}, {"Sane::BatchTimeDelay", "10"}, {"Sane::InvertColors", "false"},
+    {"Sane::PageSize", QString::fromUtf8("Особый")}, {"tl-x", "0.000000"}, {"tl-y", "0.000000"},
+    {"br-x", "215.899994"}, {"br-y", "296.925995"}, {"resolution", "300"}, {"brightness", "0"},
+    {"contrast", "0"}, {"compression", "JPEG"}, {"mode", "Color"}, {"source", "Flatbed"}};
+
+// Small grey pages keep the jobs short.
+const Settings Quick = {{"resolution", "50"}, {"mode", "Gray"}};
+
+template<typename T>
+T *child(QWidget &dialog, const char *name)
+{
+    T *widget = dialog.findChild<T *>(QString::fromLatin1(name));
+    if (!widget)
+        qFatal("no child %s", name);
+    return widget;
+}
+
+QListView *available(QWidget &dialog)
+{
+    return child<QListView>(dialog, "availableScannersLV");
+}
+
+QListView *favourites(QWidget &dialog)
+{
+    return child<QListView>(dialog, "favoriteScannersLV");
+}
+
+QModelIndex rowOf(QListView *view, const QString &deviceName)
+{
+    const QAbstractItemModel *model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data(ScannerSelectDialog::DeviceNameRole).toString() == deviceName)
+            return index;
+    }
+    return {};
+}
+
+QStringList texts(QListView *view)
+{
+    QStringList result;
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        result << view->model()->index(row, 0).data().toString();
+    return result;
+}
+
+void click(QListView *view, const QString &deviceName)
+{
+    const QModelIndex index = rowOf(view, deviceName);
+    if (!index.isValid())
+        qFatal("%s not listed", qPrintable(deviceName));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+
+bool hasIcon(const QModelIndex &index, const QString &resource)
+{
+    const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+    return !icon.isNull() && icon.pixmap(16, 16).toImage() == QIcon(resource).pixmap(16, 16).toImage();
+}
+
+// The available item's pennant and the favourite's box, as short words.
+QString availableMark(QWidget &dialog, const QString &deviceName)
+{
+    const QModelIndex index = rowOf(available(dialog), deviceName);
+    const bool on = index.data(ScannerSelectDialog::UsesRole).toBool();
+    if (on != hasIcon(index, ":/images/images/pennant_on.png")
+        || on == hasIcon(index, ":/images/images/pennant.png"))
+        return QStringLiteral("icon does not match");
+    return on ? QStringLiteral("favourite") : QStringLiteral("plain");
+}
+
+QString favouriteMark(QWidget &dialog, const QString &deviceName)
+{
+    const QModelIndex index = rowOf(favourites(dialog), deviceName);
+    if (!index.isValid())
+        return QStringLiteral("absent");
+    const bool inUse = index.data(ScannerSelectDialog::UsesRole).toBool();
+    if (inUse != hasIcon(index, ":/images/images/Checked Checkbox_100px.png")
+        || inUse == hasIcon(index, ":/images/images/Unchecked Checkbox_100px.png"))
+        return QStringLiteral("icon does not match");
+    return inUse ? QStringLiteral("in use") : QStringLiteral("not in use");
+}
+
+bool waitForDevices(ScannerSelectDialog &dialog)
+{
+    return QTest::qWaitFor([&dialog] { return dialog.isEnabled(); }, 60000);
+}
+
+// Which controls the state shows; read from the widgets' own flags, so it
+// also holds after the dialog has closed.
+bool shows(QWidget &dialog, bool scanning)
+{
+    for (const char *name : {"btnScan", "btnScanSetup", "btnCancel"}) {
+        if (child<QPushButton>(dialog, name)->isHidden() != scanning)
+            return false;
+    }
+    for (const char *name : {"btnReloadFavorites", "btnClearFavorites"}) {
+        if (child<QPushButton>(dialog, name)->isEnabled() == scanning)
+            return false;
+    }
+    return child<QProgressBar>(dialog, "progressBar")->isHidden() != scanning
+           && child<QToolButton>(dialog, "stopScanTB")->isHidden() != scanning;
+}
+
+bool idle(QWidget &dialog)
+{
+    return shows(dialog, false);
+}
+
+bool scanning(QWidget &dialog)
+{
+    return shows(dialog, true);
+}
+
+bool deviceOpen(QWidget &dialog)
+{
+    // No device, no option values.
+    return !dialog.findChild<Interface *>()->currentOptionValues().isEmpty();
+}
+
+// Every text the user can see on a form: titles, labels, buttons, tool
+// tips, group titles, list entries and suffixes, by object name.
+QMap<QString, QString> visibleTexts(QWidget &form)
+{
+    QMap<QString, QString> result;
+    result.insert("window title", form.windowTitle());
+    for (QWidget *widget : form.findChildren<QWidget *>()) {
+        const QString name = widget->objectName();
+        if (!widget->toolTip().isEmpty())
+            result.insert(name + " tool tip", widget->toolTip());
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            result.insert(name, label->text());
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            result.insert(name, button->text());
+        else if (auto *group = qobject_cast<QGroupBox *>(widget))
+            result.insert(name, group->title());
+        else if (auto *box = qobject_cast<QComboBox *>(widget))
+            for (int i = 0; i < box->count(); ++i)
+                result.insert(name + " " + box->itemData(i).toString(), box->itemText(i));
+        else if (auto *spin = qobject_cast<QDoubleSpinBox *>(widget))
+            result.insert(name + " suffix", spin->suffix());
+    }
+    return result;
+}
+
+} // namespace
+
+class TestScannerSelectDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void firstRunWithoutSettingsFile();
+    void favouritesAndTheScannerInUse();
+    void storedFavouritesAndSettings();
+    void comment_data();
+    void comment();
+    void scanJobs_data();
+    void scanJobs();
+    void readErrors_data();
+    void readErrors();
+    void stopButtonEndsABatchJob();
+    void setupAndScan_data();
+    void setupAndScan();
+    void russianAndEnglish();
+    void addFromScannerAsTheWindowDoesIt();
+
+private:
+    QTemporaryDir m_testBackend;
+};
+
+void TestScannerSelectDialog::initTestCase()
+{
+    QVERIFY(m_testBackend.isValid());
+    QFile dll(m_testBackend.filePath("dll.conf"));
+    QVERIFY(dll.open(QIODevice::WriteOnly));
+    dll.write("test\n");
+    dll.close();
+    // Read once per process, at the first sane_init.
+    qputenv("SANE_CONFIG_DIR", m_testBackend.path().toLocal8Bit());
+}
+
+void TestScannerSelectDialog::init()
+{
+    QFile::remove(iniPath());
+}
+
+void TestScannerSelectDialog::firstRunWithoutSettingsFile()
+{
+    ScannerSelectDialog dialog;
+    dialog.show();
+    // Searching: nothing can be done, and the dialog cannot be closed.
+    QVERIFY(!dialog.isEnabled());
+    QVERIFY(child<QLabel>(dialog, "messageLabel")->isVisible());
+    QVERIFY(child<QProgressBar>(dialog, "progressBar")->isHidden());
+    QVERIFY(child<QToolButton>(dialog, "stopScanTB")->isHidden());
+    QVERIFY(!dialog.close());
+    QVERIFY(dialog.isVisible());
+
+    QVERIFY(waitForDevices(dialog));
+    QVERIFY(child<QLabel>(dialog, "messageLabel")->isHidden());
+    QCOMPARE(dialog.countAvailableDevices(), 2);
+    QCOMPARE(texts(available(dialog)), (QStringList{"frontend-tester [test:0]", "frontend-tester [test:1]"}));
+    QCOMPARE(availableMark(dialog, "test:0"), QString("plain"));
+    QCOMPARE(texts(favourites(dialog)), QStringList());
+
+    dialog.saveSettings();
+    QSettings ini(iniPath(), QSettings::IniFormat);
+    QCOMPARE(ini.value("scanners/size").toInt(), 0);
+    QCOMPARE(savedSettings(), pairs(Defaults));
+}
+
+void TestScannerSelectDialog::favouritesAndTheScannerInUse()
+{
+    ModalAnswerer boxes;
+    ScannerSelectDialog dialog;
+    dialog.show();
+    QVERIFY(waitForDevices(dialog));
+
+    click(available(dialog), "test:0");
+    click(available(dialog), "test:1");
+    QCOMPARE(texts(favourites(dialog)), (QStringList{"frontend-tester [test:0]", "frontend-tester [test:1]"}));
+    QCOMPARE(availableMark(dialog, "test:0"), QString("favourite"));
+    QCOMPARE(favouriteMark(dialog, "test:0"), QString("not in use"));
+
+    // A second click takes it out again.
+    click(available(dialog), "test:0");
+    QCOMPARE(availableMark(dialog, "test:0"), QString("plain"));
+    QCOMPARE(favouriteMark(dialog, "test:0"), QString("absent"));
+    click(available(dialog), "test:0");
+
+    // One scanner in use at a time; clicking it again leaves none.
+    click(favourites(dialog), "test:1");
+    QCOMPARE(favouriteMark(dialog, "test:1"), QString("in use"));
+    click(favourites(dialog), "test:0");
+    QCOMPARE(favouriteMark(dialog, "test:0"), QString("in use"));
+    QCOMPARE(favouriteMark(dialog, "test:1"), QString("not in use"));
+    click(favourites(dialog), "test:0");
+    QCOMPARE(favouriteMark(dialog, "test:0"), QString("not in use"));
+
+    child<QPushButton>(dialog, "btnScan")->click();
+    child<QPushButton>(dialog, "btnScanSetup")->click();
+    QCOMPARE(boxes.shown(), (QStringList{"Information: Scanning device is not activated",
+                                         "Information: Scanning device is not activated"}));
+    QVERIFY(!deviceOpen(dialog));
+
+    click(favourites(dialog), "test:0");
+    dialog.saveSettings();
+    QCOMPARE(savedFavourites(), (QStringList{"frontend-tester [test:1]|test:1|false",
+                                             "frontend-tester [test:0]|test:0|true"}));
+
+    child<QPushButton>(dialog, "btnClearFavorites")->click();
+    QCOMPARE(texts(favourites(dialog)), QStringList());
+    QCOMPARE(availableMark(dialog, "test:0"), QString("plain"));
+    QCOMPARE(availableMark(dialog, "test:1"), QString("plain"));
+}
+
+void TestScannerSelectDialog::storedFavouritesAndSettings()
+{
+    writeIni({{"Desk scanner", "test:1", true}, {"Switched off", "gone:0", false}}, Quick);
+    ScannerSelectDialog dialog;
+    dialog.show();
+    QVERIFY(waitForDevices(dialog));
+    QCOMPARE(texts(favourites(dialog)), QStringList{"Desk scanner"});
+    QCOMPARE(favouriteMark(dialog, "test:1"), QString("in use"));
+    QCOMPARE(availableMark(dialog, "test:1"), QString("favourite"));
+    QCOMPARE(availableMark(dialog, "test:0"), QString("plain"));
+
+    // The switched-off favourite is gone from the file; stored settings are
+    // kept as they are, without the defaults.
+    dialog.saveSettings();
+    QCOMPARE(savedFavourites(), QStringList{"Desk scanner|test:1|true"});
+    QCOMPARE(savedSettings(), pairs(Quick));
+
+    // Reloading saves first, so unsaved changes survive the new search.
+    click(available(dialog), "test:0");
+    child<QPushButton>(dialog, "btnReloadFavorites")->click();
+    QVERIFY(!dialog.isEnabled());
+    QVERIFY(waitForDevices(dialog));
+    QCOMPARE(texts(favourites(dialog)), (QStringList{"Desk scanner", "frontend-tester [test:0]"}));
+    QCOMPARE(dialog.countAvailableDevices(), 2);
+}
+
+void TestScannerSelectDialog::comment_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("new label") << true << "Scanner in room 12" << "Scanner in room 12";
+    QTest::newRow("empty text") << true << "" << "frontend-tester [test:1]";
+    QTest::newRow("cancelled") << false << "Ignored" << "frontend-tester [test:1]";
+}
+
+void TestScannerSelectDialog::comment()
+{
+    QFETCH(bool, confirm);
+    QFETCH(QString, entered);
+
+    ModalAnswerer boxes;
+    ScannerSelectDialog dialog;
+    dialog.show();
+    QVERIFY(waitForDevices(dialog));
+    click(available(dialog), "test:0");
+    click(available(dialog), "test:1");
+
+    QString prefilled;
+    boxes.expect(ModalAnswerer::chooseMenuEntry("Add comment"));
+    boxes.expect([&prefilled, confirm, entered](QWidget *widget) {
+        auto *input = qobject_cast<QInputDialog *>(widget);
+        prefilled = input->textValue();
+        input->setTextValue(entered);
+        confirm ? input->accept() : input->reject();
+    });
+    QListView *view = favourites(dialog);
+    emit view->customContextMenuRequested(view->visualRect(rowOf(view, "test:1")).center());
+
+    QCOMPARE(boxes.shown(), (QStringList{": Add comment", "Add comment for scanner: Comment:"}));
+    QCOMPARE(prefilled, QString("frontend-tester [test:1]"));
+    QTEST(rowOf(view, "test:1").data().toString(), "label");
+    QCOMPARE(rowOf(view, "test:0").data().toString(), QString("frontend-tester [test:0]"));
+
+    // No menu where there is no scanner.
+    emit view->customContextMenuRequested(QPoint(5, view->viewport()->height() - 5));
+    QCOMPARE(boxes.seen.size(), 2);
+
+    dialog.saveSettings();
+    QTEST(savedFavourites().value(1).section('|', 0, 0), "label");
+}
+
+void TestScannerSelectDialog::scanJobs_data()
+{
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QStringList>("boxes");
+
+    QTest::newRow("one page") << Quick << 1 << QStringList();
+    Settings feeder = Quick;
+    feeder.insert("source", "Automatic Document Feeder");
+    // The test backend's feeder runs dry after ten sheets.
+    QTest::newRow("feeder") << feeder << 10
+                            << QStringList{"Information: " + QString::fromUtf8(sane_strstatus(SANE_STATUS_NO_DOCS))};
+}
+
+void TestScannerSelectDialog::scanJobs()
+{
+    QFETCH(Settings, settings);
+    QFETCH(int, pages);
+
+    writeIni({{"Desk scanner", "test:0", true}}, settings);
+    ModalAnswerer boxes;
+    ScannerSelectDialog dialog;
+    dialog.show();
+    QVERIFY(waitForDevices(dialog));
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+
+    child<QPushButton>(dialog, "btnScan")->click();
+    QVERIFY(scanning(dialog));
+    // Neither Escape nor the title bar ends a running job.
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(!dialog.close());
+    QVERIFY(dialog.isVisible());
+
+    QVERIFY(accepted.wait(60000));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QTEST(boxes.shown(), "boxes");
+    QVERIFY(idle(dialog));
+    QVERIFY(!deviceOpen(dialog));
+
+    const QList<QImage> images = dialog.images();
+    QCOMPARE(images.size(), pages);
+    for (const QImage &page : images) {
+        QCOMPARE(page.format(), QImage::Format_Grayscale8);
+        // The test backend's 80 x 100 mm at 50 dpi.
+        QCOMPARE(page.size(), QSize(157, 196));
+    }
+
+    // What the main window does with an accepted dialog.
+    ImagesContainer document;
+    document.addImages(std::vector<QImage>(images.cbegin(), images.cend()), QStringLiteral("scan"));
+    QCOMPARE(document.size(), pages);
+    QCOMPARE(document.lastFilePath(), QString("scan"));
+    QCOMPARE(document.getImage(pages - 1).size(), QSize(157, 196));
+}
+
+void TestScannerSelectDialog::readErrors_data()
+{
+    QTest::addColumn<QString>("returnValue");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("jammed") << "SANE_STATUS_JAMMED" << QString::fromUtf8(sane_strstatus(SANE_STATUS_JAMMED));
+    QTest::newRow("cover open") << "SANE_STATUS_COVER_OPEN"
+                                << QString::fromUtf8(sane_strstatus(SANE_STATUS_COVER_OPEN));
+}
+
+void TestScannerSelectDialog::readErrors()
+{
+    QFETCH(QString, returnValue);
+    QFETCH(QString, text);
+
+    Settings settings = Quick;
+    settings.insert("read-return-value", returnValue);
+    writeIni({{"Desk scanner", "test:0", true}}, settings);
+    ModalAnswerer boxes;
+    ScannerSelectDialog dialog;
+    dialog.show();
+    QVERIFY(waitForDevices(dialog));
+    QSignalSpy finished(&dialog, &QDialog::finished);
+
+    child<QPushButton>(dialog, "btnScan")->click();
+    QVERIFY(QTest::qWaitFor([&dialog] { return !deviceOpen(dialog); }, 60000));
+
+    // One box for one failure, and the dialog stays for another try.
+    QCOMPARE(boxes.shown(), QStringList{"Error: " + text});
+    QCOMPARE(boxes.seen.first().kind, QString("message"));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(idle(dialog));
+    QVERIFY(dialog.images().isEmpty());
+}
+
+void TestScannerSelectDialog::stopButtonEndsABatchJob()
+{
+    Settings batch = Quick;
+    batch.insert("Sane::BatchMode", "true");
+    batch.insert("Sane::BatchTimeDelay", "3");
+    writeIni({{"Desk scanner", "test:0", true}}, batch);
+    ModalAnswerer boxes;
+    ScannerSelectDialog dialog;
+    dialog.show();
+    QVERIFY(waitForDevices(dialog));
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+
+    child<QPushButton>(dialog, "btnScan")->click();
+    QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.images().isEmpty(); }, 60000));
+    child<QToolButton>(dialog, "stopScanTB")->click();
+
+    // The job ends well with the pages scanned so far.
+    QVERIFY(!accepted.isEmpty() || accepted.wait(60000));
+    QVERIFY(!dialog.images().isEmpty());
+    QCOMPARE(boxes.shown(), QStringList());
+    QVERIFY(idle(dialog));
+    QVERIFY(!deviceOpen(dialog));
+}
+
+void TestScannerSelectDialog::setupAndScan_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<Settings>("saved");
+
+    QTest::newRow("cancelled") << false << 0 << Defaults;
+    Settings edited = {{"Sane::BatchMode", "false"}, {"Sane::BatchTimeDelay", "10"},
+                       {"Sane::InvertColors", "false"}, {"Sane::PageSize", QString::fromUtf8("Особый")},
+                       {"tl-x", "0"}, {"tl-y", "0"}, {"br-x", "50"}, {"br-y", "40.5"}, {"resolution", "75"},
+                       {"brightness", "0"}, {"contrast", "0"}, {"compression", "JPEG"}, {"mode", "Gray"},
+                       {"source", "Flatbed"}};
+    QTest::newRow("edited and scanned") << true << 1 << edited;
+}
+
+void TestScannerSelectDialog::setupAndScan()
+{
+    QFETCH(bool, confirm);
+    QFETCH(int, pages);
+
+    writeIni({{"Desk scanner", "test:0", true}}, {});
+    ModalAnswerer boxes;
+    ScannerSelectDialog dialog;
+    dialog.show();
+    QVERIFY(waitForDevices(dialog));
+    QSignalSpy finished(&dialog, &QDialog::finished);
+
+    QStringList shown;
+    boxes.expect([&shown, confirm](QWidget *widget) {
+        auto *settings = qobject_cast<ScannerSettingsDialog *>(widget);
+        if (!settings)
+            return;
+        // Filled from the stored (here: default) settings.
+        shown << child<QComboBox>(*settings, "ColorModeCB")->currentText()
+              << child<QComboBox>(*settings, "PermissionCB")->currentText()
+              << child<QDoubleSpinBox>(*settings, "brYSB")->text();
+        if (confirm) {
+            auto *mode = child<QComboBox>(*settings, "ColorModeCB");
+            mode->setCurrentIndex(mode->findData("Gray"));
+            auto *resolution = child<QComboBox>(*settings, "PermissionCB");
+            resolution->setCurrentIndex(resolution->findData("75"));
+            child<QDoubleSpinBox>(*settings, "brXSB")->setValue(50);
+            child<QDoubleSpinBox>(*settings, "brYSB")->setValue(40.5);
+            child<QToolButton>(*settings, "scanTB")->click();
+        } else {
+            child<QToolButton>(*settings, "cancelTB")->click();
+        }
+    });
+    child<QPushButton>(dialog, "btnScanSetup")->click();
+    QCOMPARE(boxes.seen.value(0).kind, QString("ScannerSettingsDialog"));
+    QCOMPARE(shown, (QStringList{"color", "300 DPI", "296.926 mm"}));
+
+    if (pages) {
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.images().size(), pages);
+        const QImage page = dialog.images().first();
+        QCOMPARE(page.format(), QImage::Format_Grayscale8);
+        // 50 x 40.5 mm at 75 dpi, as the backend rounds the height.
+        QCOMPARE(page.width(), 147);
+        QVERIFY2(page.height() >= 119 && page.height() <= 121, qPrintable(QString::number(page.height())));
+    } else {
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(dialog.isVisible());
+    }
+    QCOMPARE(boxes.seen.size(), 1);
+    QVERIFY(idle(dialog));
+    QVERIFY(!deviceOpen(dialog));
+
+    dialog.saveSettings();
+    QFETCH(Settings, saved);
+    QCOMPARE(savedSettings(), pairs(saved));
+}
+
+void TestScannerSelectDialog::russianAndEnglish()
+{
+    ModalAnswerer boxes;
+    ScannerSelectDialog dialog;
+    dialog.show();
+    QVERIFY(waitForDevices(dialog));
+    ScannerSettingsDialog englishSettings;
+    PasswordDialog englishPassword;
+    const auto englishTexts = visibleTexts(dialog);
+    const auto englishSettingsTexts = visibleTexts(englishSettings);
+    const auto englishPasswordTexts = visibleTexts(englishPassword);
+
+    dialog.loadTranslation("ru");
+    QCOMPARE(dialog.windowTitle(), QString::fromUtf8("Выберите сканер"));
+    QCOMPARE(child<QPushButton>(dialog, "btnScanSetup")->text(), QString::fromUtf8("Настроить и сканировать"));
+    child<QPushButton>(dialog, "btnScan")->click();
+    QCOMPARE(boxes.shown(), QStringList{QString::fromUtf8("Информация: Сканирующее устройство не активировано")});
+
+    // Every visible text has its Russian form; the resolutions and "JPEG"
+    // read the same in both languages.
+    const QStringList same = {"75 DPI", "100 DPI", "150 DPI", "200 DPI", "300 DPI", "600 DPI", "1200 DPI", "JPEG"};
+    ScannerSettingsDialog russianSettings;
+    PasswordDialog russianPassword;
+    const QList<QPair<QMap<QString, QString>, QMap<QString, QString>>> forms = {
+        {englishTexts, visibleTexts(dialog)},
+        {englishSettingsTexts, visibleTexts(russianSettings)},
+        {englishPasswordTexts, visibleTexts(russianPassword)}};
+    for (const auto &form : forms) {
+        QCOMPARE(form.second.keys(), form.first.keys());
+        for (auto it = form.first.cbegin(); it != form.first.cend(); ++it) {
+            if (it.value().isEmpty() || same.contains(it.value()))
+                continue;
+            if (form.second.value(it.key()) == it.value())
+                QFAIL(qPrintable("untranslated: " + it.key() + " \"" + it.value() + "\""));
+        }
+    }
+    QCOMPARE(child<QComboBox>(russianSettings, "ColorModeCB")->itemText(2), QString::fromUtf8("Цветной"));
+    QCOMPARE(child<QDoubleSpinBox>(russianSettings, "brXSB")->suffix(), QString::fromUtf8(" мм"));
+
+    // Any other language leaves the texts to the application's catalogue.
+    for (const QString &language : {"en", "ru", "de"}) {
+        dialog.loadTranslation(language);
+        QCOMPARE(dialog.windowTitle(),
+                 language == "ru" ? QString::fromUtf8("Выберите сканер") : QString("Select Scanner"));
+    }
+    QCOMPARE(visibleTexts(dialog), englishTexts);
+    ScannerSettingsDialog settingsAgain;
+    QCOMPARE(visibleTexts(settingsAgain), englishSettingsTexts);
+}
+
+void TestScannerSelectDialog::addFromScannerAsTheWindowDoesIt()
+{
+    writeIni({{"Desk scanner", "test:0", true}}, Quick);
+    ScannerSelectDialog *dialog = ScannerSelectDialog::instance();
+    QCOMPARE(ScannerSelectDialog::instance(), dialog);
+    ImagesContainer document;
+    ModalAnswerer boxes;
+
+    // Scanned: the pages join the document as "scan".
+    boxes.expect([](QWidget *widget) {
+        auto *shown = qobject_cast<ScannerSelectDialog *>(widget);
+        if (!QTest::qWaitFor([shown] { return shown->isEnabled(); }, 60000)) {
+            shown->done(QDialog::Rejected);
+            return;
+        }
+        child<QPushButton>(*shown, "btnScan")->click();
+    });
+    dialog->loadTranslation("en");
+    QCOMPARE(dialog->exec(), int(QDialog::Accepted));
+    const QList<QImage> images = dialog->images();
+    document.addImages(std::vector<QImage>(images.cbegin(), images.cend()), QStringLiteral("scan"));
+    dialog->saveSettings();
+    QCOMPARE(document.size(), 1);
+    QCOMPARE(document.lastFilePath(), QString("scan"));
+    QCOMPARE(savedFavourites(), QStringList{"Desk scanner|test:0|true"});
+
+    // Cancelled: nothing to add, and the shared dialog is ready again.
+    boxes.expect([](QWidget *widget) { child<QPushButton>(*widget, "btnCancel")->click(); });
+    QCOMPARE(dialog->exec(), int(QDialog::Rejected));
+    QCOMPARE(boxes.seen.size(), 2);
+    QVERIFY(idle(*dialog));
+}
+
+QTEST_MAIN(TestScannerSelectDialog)
+#include "tst_scannerselectdialog.moc"
