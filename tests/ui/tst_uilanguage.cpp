@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -323,6 +324,11 @@ private slots:
         SettingsForm *form = m_window->settingsForm();
         child<QAction>(m_window.get(), "action_Pref")->trigger();
         child<QComboBox>(form, "comboBoxLang")->setCurrentIndex(toIndex);
+        // English leaves the recognition languages in the same Apply.
+        for (QCheckBox *box : form->checkBoxes()) {
+            if (box->whatsThis() == QLatin1String("English"))
+                box->setChecked(false);
+        }
         QTest::mouseClick(child<QPushButton>(form, "btnApply"), Qt::LeftButton);
 
         QCOMPARE(child<QMenu>(m_window.get(), "menuOpen")->title(), texts.at(0));
@@ -334,9 +340,8 @@ private slots:
         QCOMPARE(qtCancelText(), texts.at(6));
 
         // The status line speaks the new language, the languages' names too.
-        const QString status = m_window->statusLabel()->text();
-        QVERIFY2(status.startsWith(statusPrefix), qPrintable(status));
-        QVERIFY2(status.contains(russianLanguageName), qPrintable(status));
+        QCOMPARE(m_window->statusLabel()->text(), statusPrefix + russianLanguageName);
+        QCOMPARE(ocr::GlobalSettings::instance()->recognitionLanguages(), QStringList{"Russian"});
 
         // The mode buttons are back in their first states.
         QCOMPARE(m_window->service()->layoutMode(), FRExportSettings::ExactCopy);
