@@ -49,6 +49,16 @@ QString qtCancelText()
     return QCoreApplication::translate("QPlatformTheme", "Cancel");
 }
 
+// Qt's Russian "Cancel", or the English one when the build found no Russian
+// catalogue of Qt's to embed (it warns at configure time).
+QString expectedQtCancel(const QString &russian)
+{
+    if (QFile::exists(QStringLiteral(":/translations/build/qtbase_ru.qm")))
+        return russian;
+    qWarning("qtbase_ru.qm is not embedded: Qt's own texts stay English");
+    return QStringLiteral("Cancel");
+}
+
 // What the window shows, as one JSON object.
 QJsonObject windowTexts(VorlixOCRMainWindow *window)
 {
@@ -237,7 +247,7 @@ private slots:
         QVERIFY2(result.value(QStringLiteral("status")).toString().startsWith(statusPrefix),
                  qPrintable(result.value(QStringLiteral("status")).toString()));
         QCOMPARE(result.value(QStringLiteral("textForUiLanguage")).toString(), stored);
-        QCOMPARE(result.value(QStringLiteral("qtCancel")).toString(), qtCancel);
+        QCOMPARE(result.value(QStringLiteral("qtCancel")).toString(), expectedQtCancel(qtCancel));
     }
 
     void storedLanguageChoosesTheCatalogue_data()
@@ -337,7 +347,7 @@ private slots:
         QCOMPARE(child<QPushButton>(m_window.get(), "previewRunTitlesButton")->toolTip(), texts.at(3));
         QCOMPARE(child<QPushButton>(m_window.get(), "previewPicturesButton")->toolTip(), texts.at(4));
         QCOMPARE(child<QPushButton>(form, "btnApply")->text(), texts.at(5));
-        QCOMPARE(qtCancelText(), texts.at(6));
+        QCOMPARE(qtCancelText(), expectedQtCancel(texts.at(6)));
 
         // The status line speaks the new language, the languages' names too.
         QCOMPARE(m_window->statusLabel()->text(), statusPrefix + russianLanguageName);
