@@ -429,14 +429,16 @@ private slots:
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        int shortcuts = 0;
         for (const TsMessage &m : readTs(tsPath("vorlixocr_ru.ts"))) {
             // A key sequence is the same in both languages.
-            if (QKeySequence(m.source, QKeySequence::PortableText).toString() == m.source
-                && m.source.contains(QRegularExpression(QStringLiteral("^(Ctrl|Alt|Shift)\\+")))) {
+            if (m.source.contains(QRegularExpression(QStringLiteral("^(Ctrl|Alt|Shift)\\+")))) {
+                ++shortcuts;
                 QCOMPARE(m.translation, m.source);
                 QCOMPARE(english.value(m.context + QLatin1Char('|') + m.source, m.source), m.source);
             }
         }
+        QVERIFY(shortcuts > 0);
     }
 
     void catalogueHoldsEverySourceText()
