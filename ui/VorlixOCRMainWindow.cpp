@@ -182,17 +182,16 @@ VorlixOCRMainWindow::VorlixOCRMainWindow(QWidget *parent)
 
     VLOG(info) << "Init languages.";
     ocr::GlobalSettings *settings = ocr::GlobalSettings::instance();
-    if (!settings->uiLanguage().isEmpty()) {
-        loadLanguage(settings->uiLanguage());
-        d->settingsForm->setCurrentLanguage(settings->uiLanguage());
-    } else {
+    QString language = settings->uiLanguage();
+    if (language.isEmpty()) {
+        // First start: the system locale's language ("ru_RU" gives "ru").
         const QString localeName = QLocale::system().name();
         const int cut = localeName.lastIndexOf(QLatin1Char('_'));
-        const QString language = cut < 0 ? QString() : localeName.left(cut);
-        loadLanguage(language);
-        d->settingsForm->setCurrentLanguage(language);
-        settings->setUiLanguage(language);
+        language = cut < 0 ? QString() : localeName.left(cut);
     }
+    language = supportedUiLanguage(language);
+    loadLanguage(language);
+    d->settingsForm->setCurrentLanguage(language);
 
     m_statusLabel = new QLabel(this);
     statusBar()->addPermanentWidget(m_statusLabel, 1);
@@ -338,27 +337,45 @@ void VorlixOCRMainWindow::loadSelectedFiles(const QStringList &fileNames)
     QApplication::restoreOverrideCursor();
 }
 
+QString VorlixOCRMainWindow::supportedUiLanguage(const QString &lang)
+{
+    return lang == QLatin1String("ru") ? lang : QStringLiteral("en");
+}
+
 void VorlixOCRMainWindow::loadLanguage(const QString &lang)
 {
     ocr::GlobalSettings *settings = ocr::GlobalSettings::instance();
     settings->trace(QStringLiteral("[VorlixOCRMainWindow][loadLanguage] "), lang);
     if (!QCoreApplication::instance())
         return;
-    const QString catalogue = settings->uiLanguage() == QLatin1String("ru")
-                                  ? QStringLiteral(":/translations/build/vorlixocr_ru.qm")
-                                  : QStringLiteral(":/translations/build/vorlixocr_en.qm");
-    if (!m_appTranslator.load(catalogue))
+    // Stored first: the catalogue and every text chosen by language code
+    // (messages, status prefix, file filters) then follow the same code.
+    const QString language = supportedUiLanguage(lang);
+    settings->setUiLanguage(language);
+    const bool russian = language == QLatin1String("ru");
+
+    // Out while reloading: installing an installed translator again would
+    // only stack a second copy of it.
+    QCoreApplication::removeTranslator(&m_appTranslator);
+    QCoreApplication::removeTranslator(&m_qtTranslator);
+    if (!m_appTranslator.load(russian ? QStringLiteral(":/translations/build/vorlixocr_ru.qm")
+                                      : QStringLiteral(":/translations/build/vorlixocr_en.qm")))
         qDebug() << "Error loading: " << lang;
+    if (russian && m_qtTranslator.load(QStringLiteral(":/translations/build/qtbase_ru.qm")))
+        QCoreApplication::installTranslator(&m_qtTranslator);
     if (!QCoreApplication::installTranslator(&m_appTranslator))
         qDebug() << "Error installTranslator: m_appTranslator";
 
     retranslateForm();
     buildModeButtons();
+    if (d->settingsForm) {
+        d->settingsForm->retranslate();
+        // Rebuilds the language tabs under the new catalogue and hands the
+        // chosen languages' names, now in this language, to the settings.
+        d->settingsForm->setCurrentLanguage(language);
+    }
     if (m_statusLabel)
         updateLanguagesLabel(settings->uiLanguage(), settings->recognitionLanguageNames());
-    if (d->settingsForm)
-        d->settingsForm->retranslate();
-    settings->setUiLanguage(lang);
 }
 
 // --- Settings -------------------------------------------------------------
@@ -463,6 +480,7 @@ void VorlixOCRMainWindow::slot_languageChanged(QString lang)
     ocr::GlobalSettings::instance()->trace(
         QStringLiteral("[VorlixOCRMainWindow][slot_languageChanged]"), lang);
     loadLanguage(lang);
+    // TODO(scanner dialogs): SaneCore::ScannerSelectDialog::instance()->loadTranslation(lang);
 }
 
 void VorlixOCRMainWindow::slot_recognitionLanguageChanged(QStringList qstrList)

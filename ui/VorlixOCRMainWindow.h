@@ -33,6 +33,11 @@ public:
     void loadSelectedFiles(const QStringList &fileNames);
     void loadLanguage(const QString &lang);
 
+    // The interface exists in Russian and English only: "ru" stays "ru",
+    // every other code (empty, "de", "uk", ...) becomes "en", so catalogue
+    // and the texts chosen by language code always agree.
+    static QString supportedUiLanguage(const QString &lang);
+
     void loadSettings();
     void saveSettings();
 
@@ -110,5 +115,7 @@ private:
     QVector<QMetaObject::Connection> m_thumbsConnections;
     QLabel *m_statusLabel = nullptr;
     QTranslator m_appTranslator;
+    // Qt's own texts (standard buttons, file dialogs); installed for Russian only.
+    QTranslator m_qtTranslator;
     QScopedPointer<VorlixOCRMainWindowPrivate> d;
 };

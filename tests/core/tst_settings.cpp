@@ -66,7 +66,8 @@ void TestSettings::textForUiLanguage()
 void TestSettings::firstRunDefaults()
 {
     VorlixOCRMainWindow window;
-    QCOMPARE(settings()->uiLanguage(), QString());
+    // The C locale names no language; the interface starts in English.
+    QCOMPARE(settings()->uiLanguage(), QStringLiteral("en"));
     QCOMPARE(settings()->recognitionLanguages(), (QStringList{"Russian", "English"}));
     const QJsonObject values = settings()->rememberedValues();
     QStringList keys = values.keys();

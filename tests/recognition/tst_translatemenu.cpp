@@ -1,5 +1,7 @@
-// Display names of the language catalogue in English and Russian.
+// Display names of the language catalogue in English and Russian (the
+// Russian ones from the application's catalogue).
 #include "TranslateMenu.h"
+#include "VorlixResources.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -10,6 +12,7 @@ class TestTranslateMenu : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { vorlix::initResources(); }
     void mapsHoldEveryEngineName();
     void displayNames_data();
     void displayNames();
@@ -65,7 +68,7 @@ void TestTranslateMenu::displayNames()
     QCOMPARE(TranslateMenu().displayName(engineName), english);
 
     QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(VORLIX_RECOGNITION_QM)));
+    QVERIFY(translator.load(QStringLiteral(":/translations/build/vorlixocr_ru.qm")));
     QCoreApplication::installTranslator(&translator);
     const QString translated = TranslateMenu().displayName(engineName);
     QCoreApplication::removeTranslator(&translator);
@@ -75,7 +78,7 @@ void TestTranslateMenu::displayNames()
 void TestTranslateMenu::russianTranslationsComplete()
 {
     QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(VORLIX_RECOGNITION_QM)));
+    QVERIFY(translator.load(QStringLiteral(":/translations/build/vorlixocr_ru.qm")));
     QCoreApplication::installTranslator(&translator);
     const TranslateMenu russian;
     QCoreApplication::removeTranslator(&translator);

@@ -177,8 +177,9 @@ private slots:
         settings->setRecognitionLanguageNames({});
         m_window = std::make_unique<VorlixOCRMainWindow>();
         QVERIFY(!settings->recognitionLanguageNames().isEmpty());
+        // A locale without a language starts the interface in English.
         QCOMPARE(m_window->statusLabel()->text(),
-                 QStringLiteral("Языки распознавания: ")
+                 QStringLiteral("Selected recognition languages: ")
                      + settings->recognitionLanguageNames().join(QStringLiteral(", ")));
     }
 
@@ -526,13 +527,13 @@ private slots:
         QCOMPARE(m_window->service()->imageMode(), FRExportSettings::ImageOnText);
         QCOMPARE(child<QPushButton>("previewLayoutButton")->toolTip(), QStringLiteral("Exact copy"));
         QCOMPARE(child<QPushButton>("previewPicturesButton")->toolTip(),
-                 QStringLiteral("Image on text"));
+                 QStringLiteral("Image over text"));
         // A language-change event keeps the tool tip of the state shown.
         QTest::mouseClick(child<QPushButton>("previewPicturesButton"), Qt::LeftButton);
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(m_window.get(), &change);
         QCOMPARE(child<QPushButton>("previewPicturesButton")->toolTip(),
-                 QStringLiteral("Text on image"));
+                 QStringLiteral("Text over image"));
         QCOMPARE(m_window->service()->imageMode(), FRExportSettings::TextOnImage);
         // Exactly one button of each kind remains in the controls.
         QCOMPARE(m_window->findChildren<QPushButton *>(QStringLiteral("previewLayoutButton")).size(), 1);
