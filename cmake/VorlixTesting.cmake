@@ -4,7 +4,9 @@
 # One QTest executable registered with CTest. Every test gets a private home,
 # cache, config and temporary folder under the build tree, so tests never touch
 # the real user's files and can run in parallel without sharing per-user state
-# (settings, page cache, single-instance keys). Widgets run on the offscreen
+# (settings, page cache, single-instance keys). Scanners are looked for only
+# on SANE's "test" backend, never on the machine's real devices or network.
+# Widgets run on the offscreen
 # platform; Qt WebEngine gets the flags it needs without a display, as root.
 function(vorlix_add_test NAME)
   cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
@@ -23,9 +25,10 @@ function(vorlix_add_test NAME)
 
   set(home ${CMAKE_BINARY_DIR}/test-homes/${NAME})
   file(MAKE_DIRECTORY ${home}/.config ${home}/.cache ${home}/.local/share ${home}/tmp)
+  file(WRITE ${home}/sane/dll.conf "test\n")
   add_test(NAME ${NAME} COMMAND ${NAME})
   set_tests_properties(${NAME} PROPERTIES
     LABELS ${T_LABEL}
     TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache;XDG_DATA_HOME=${home}/.local/share;TMPDIR=${home}/tmp;QT_QPA_PLATFORM=offscreen;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;QTWEBENGINE_DISABLE_SANDBOX=1;QT_QUICK_BACKEND=software;LC_ALL=C.UTF-8;${T_ENV}")
+    ENVIRONMENT "HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache;XDG_DATA_HOME=${home}/.local/share;TMPDIR=${home}/tmp;SANE_CONFIG_DIR=${home}/sane;QT_QPA_PLATFORM=offscreen;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;QTWEBENGINE_DISABLE_SANDBOX=1;QT_QUICK_BACKEND=software;LC_ALL=C.UTF-8;${T_ENV}")
 endfunction()

@@ -11,6 +11,7 @@
 #include "PasswordsPermissionsDialog.h"
 #include "PreviewFileDialog.h"
 #include "QIntValidatorZeroFix.h"
+#include "ScannerSelectDialog.h"
 #include "SettingsForm.h"
 #include "VorlixOCRAboutDialog.h"
 #include "VorlixResources.h"
@@ -480,7 +481,7 @@ void VorlixOCRMainWindow::slot_languageChanged(QString lang)
     ocr::GlobalSettings::instance()->trace(
         QStringLiteral("[VorlixOCRMainWindow][slot_languageChanged]"), lang);
     loadLanguage(lang);
-    // TODO(scanner dialogs): SaneCore::ScannerSelectDialog::instance()->loadTranslation(lang);
+    SaneCore::ScannerSelectDialog::instance()->loadTranslation(lang);
 }
 
 void VorlixOCRMainWindow::slot_recognitionLanguageChanged(QStringList qstrList)
@@ -800,7 +801,15 @@ void VorlixOCRMainWindow::on_action_AddFile_triggered()
 
 void VorlixOCRMainWindow::on_action_AddScanner_triggered()
 {
-    // Scanning joins the window with the scanner selection dialog.
+    SaneCore::ScannerSelectDialog *dialog = SaneCore::ScannerSelectDialog::instance();
+    d->scannerDialog = dialog;
+    dialog->loadTranslation(ocr::GlobalSettings::instance()->uiLanguage());
+    if (dialog->exec() == QDialog::Accepted) {
+        const QList<QImage> images = dialog->images();
+        d->container->addImages(std::vector<QImage>(images.cbegin(), images.cend()),
+                                QStringLiteral("scan"));
+    }
+    dialog->saveSettings();
 }
 
 void VorlixOCRMainWindow::on_action_OCR_triggered()

@@ -297,6 +297,267 @@
     </message>
 </context>
 <context>
+    <name>SaneCore::ScannerSelectDialog</name>
+    <message>
+        <location filename="../../scanning/ui/ScannerSelectDialog.ui" line="+14"/>
+        <source>Select Scanner</source>
+        <translation>Выберите сканер</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Favorite Scanners</source>
+        <translation>Сканеры</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Update list of scanners</source>
+        <translation>Обновить список сканеров</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Clear scanner list</source>
+        <translation>Очистить список сканеров</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Available Scanners</source>
+        <translation>Доступные сканеры</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Please wait, we are searching for available devices</source>
+        <translation>Подождите, идёт поиск доступных устройств</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>StopScan</source>
+        <translation>Остановить сканирование</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Scan</source>
+        <translation>Сканировать</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Setup &amp;&amp; Scan</source>
+        <translation>Настроить и сканировать</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../../scanning/ui/ScannerSelectDialog.cpp" line="+270"/>
+        <location line="+55"/>
+        <location line="+137"/>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <location line="-192"/>
+        <source>Scanning device is not activated</source>
+        <translation>Сканирующее устройство не активировано</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OpeningFailed</source>
+        <translation>Открытие не удалось</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>opening the scanner failed for unknown reasons</source>
+        <translation>Открыть сканер не удалось по неизвестным причинам</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Settings are not available for this device</source>
+        <translation>Настройки недоступны для этого устройства</translation>
+    </message>
+    <message>
+        <location line="+135"/>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Add comment</source>
+        <translation>Добавить комментарий</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Add comment for scanner</source>
+        <translation>Добавить комментарий к сканеру</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Comment:</source>
+        <translation>Комментарий:</translation>
+    </message>
+</context>
+<context>
+    <name>ScannerSettingsDialog</name>
+    <message>
+        <location filename="../../scanning/ui/ScannerSettingsDialog.ui" line="+14"/>
+        <source>Settings Scanner</source>
+        <translation>Настройки сканера</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Scan Mode</source>
+        <translation>Режим сканирования</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Color mode</source>
+        <translation>Цветовой режим</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Scan resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Scan sourse</source>
+        <translation>Источник сканирования</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Advanced</source>
+        <translation>Продвинутые настройки</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Brightnes [-1000..1000]</source>
+        <translation>Яркость [-1000..1000]</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Contrast [-1000..1000]</source>
+        <translation>Контрастность [-1000..1000]</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Compression</source>
+        <translation>Сжатие</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Geometry</source>
+        <translation>Геометрия</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Top-Left x [0..215,90]</source>
+        <translation>Верхний левый X [0..215,90]</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+29"/>
+        <location line="+29"/>
+        <location line="+29"/>
+        <source> mm</source>
+        <translation> мм</translation>
+    </message>
+    <message>
+        <location line="-68"/>
+        <source>Top-Left y [0..296,926]</source>
+        <translation>Верхний левый Y [0..296,926]</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Bottom-right x [0..215,90]</source>
+        <translation>Нижний правый X [0..215,90]</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Bottom-right y [0..296,926]</source>
+        <translation>Нижний правый Y [0..296,926]</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Scan</source>
+        <translation>Сканировать</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../../scanning/ui/ScannerSettingsDialog.cpp" line="+44"/>
+        <source>Flatbed</source>
+        <translation>Планшетный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADF</source>
+        <translation>АПД</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>black and white</source>
+        <translation>Чёрно/белый</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>grey</source>
+        <translation>Серый</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>color</source>
+        <translation>Цветной</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>75 DPI</source>
+        <translation>75 DPI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>100 DPI</source>
+        <translation>100 DPI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>150 DPI</source>
+        <translation>150 DPI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>200 DPI</source>
+        <translation>200 DPI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>300 DPI</source>
+        <translation>300 DPI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>600 DPI</source>
+        <translation>600 DPI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1200 DPI</source>
+        <translation>1200 DPI</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>None</source>
+        <translation>Ничего</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JPEG</source>
+        <translation>JPEG</translation>
+    </message>
+</context>
+<context>
     <name>SettingsForm</name>
     <message>
         <location filename="../../recognition/ui/SettingsForm.ui" line="+14"/>
@@ -2899,7 +3160,7 @@
     <name>VorlixOCRMainWindow</name>
     <message>
         <location filename="../../ui/VorlixOCRMainWindow.ui" line="+14"/>
-        <location filename="../../ui/VorlixOCRMainWindow.cpp" line="+889"/>
+        <location filename="../../ui/VorlixOCRMainWindow.cpp" line="+916"/>
         <source>Vorlix OCR</source>
         <translation>VORLIX OCR</translation>
     </message>
@@ -3147,19 +3408,19 @@
         <translation>Рекомендации</translation>
     </message>
     <message>
-        <location filename="../../ui/VorlixOCRMainWindow.cpp" line="-656"/>
+        <location filename="../../ui/VorlixOCRMainWindow.cpp" line="-683"/>
         <source>Cannot load selected files!
 </source>
         <translation>Невозможно загрузить выбранный файл!
 </translation>
     </message>
     <message>
-        <location line="+450"/>
+        <location line="+469"/>
         <source>Add Files</source>
         <translation>Добавить файл(ы)</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+75"/>
         <source>Save Document</source>
         <translation>Сохранить документ</translation>
     </message>

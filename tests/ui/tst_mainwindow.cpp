@@ -851,13 +851,6 @@ private slots:
         QCOMPARE(seen.first().className, QStringLiteral("VorlixOCRAboutDialog"));
         QCOMPARE(seen.first().title, QStringLiteral("About"));
     }
-
-    void scannerActionDoesNothingYet()
-    {
-        action("action_AddScanner")->trigger();
-        QVERIFY(m_answerer->take().isEmpty());
-        QVERIFY(m_window->container()->isEmpty());
-    }
 };
 
 int main(int argc, char *argv[])
