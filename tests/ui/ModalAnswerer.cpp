@@ -28,7 +28,12 @@ QVector<ModalAnswerer::Seen> ModalAnswerer::take()
 void ModalAnswerer::poll()
 {
     QWidget *modal = QApplication::activeModalWidget();
-    if (!modal || modal == m_current || !modal->isVisible())
+    if (!modal) {
+        // A shared dialog that opens again is a new question.
+        m_current = nullptr;
+        return;
+    }
+    if (modal == m_current || !modal->isVisible())
         return;
     m_current = modal;
 
