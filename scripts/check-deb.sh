@@ -19,8 +19,11 @@ out=$(HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache"
 rm -rf "$home"
 echo "$out"
 grep -q "VORLIX OCR version: 1.0.11-7" <<<"$out"
-/usr/bin/vorlix-ocr-engine languages | grep -q "^Russian"
-/usr/bin/vorlix-ocr-engine languages | grep -q "^English"
-dpkg-deb -c "$deb" | grep -q "man1/vorlix-ocr.1"
+# Captured first: grep -q leaving early would break the writer's pipe.
+languages=$(/usr/bin/vorlix-ocr-engine languages)
+grep -q "^Russian" <<<"$languages"
+grep -q "^English" <<<"$languages"
+contents=$(dpkg-deb -c "$deb")
+grep -q "man1/vorlix-ocr.1" <<<"$contents"
 desktop-file-validate /usr/share/applications/org.vorlix.VorlixOCR.desktop
 echo "The package installs and runs."
