@@ -6,6 +6,7 @@
 #include "AuthStore.h"
 #include "FindSaneDevicesThread.h"
 #include "Interface.h"
+#include "ScanStatusKey.h"
 #include "Option.h"
 
 #include "SaneDouble.h"
@@ -60,19 +61,6 @@ Device scriptDevice(const QString &sourceValue, bool buttonOption, int pages)
     for (int i = 0; i < pages; ++i)
         SD::state().frames.push_back(SD::frame(SANE_FRAME_GRAY, 8, 4, 4, 2, true, {1, 2, 3, 4, 5, 6, 7, 8}));
     return device;
-}
-
-QString statusKey(Interface::ScanStatus status)
-{
-    switch (status) {
-    case Interface::ScanOk:
-        return QStringLiteral("ok");
-    case Interface::ScanError:
-        return QStringLiteral("error");
-    case Interface::ScanInformation:
-        return QStringLiteral("info");
-    }
-    return QString();
 }
 
 // Everything a job reports, in order, as short texts.

@@ -4,6 +4,7 @@
 
 #include "DeviceInformation.h"
 #include "Interface.h"
+#include "ScanStatusKey.h"
 #include "Option.h"
 
 #include <QFile>
@@ -18,19 +19,6 @@ using namespace SaneCore;
 namespace {
 
 const QString NoDocs = QStringLiteral("Document feeder out of documents");
-
-QString statusKey(Interface::ScanStatus status)
-{
-    switch (status) {
-    case Interface::ScanOk:
-        return QStringLiteral("ok");
-    case Interface::ScanError:
-        return QStringLiteral("error");
-    case Interface::ScanInformation:
-        return QStringLiteral("info");
-    }
-    return QString();
-}
 
 // Everything a job reports, in order, as short texts.
 class JobRecorder : public QObject
