@@ -2,6 +2,7 @@
 // configuration, cache and temporary folder, so that nothing touches the
 // real user's files and the single-instance keys are private to the case.
 
+#include "StartupConstants.h"
 #include "StartupEnvironment.h"
 
 #include <QDir>
@@ -9,11 +10,18 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSharedMemory>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 #include <signal.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+// Generous: a loaded machine may take long to start the program, and the
+// waits end as soon as the program is ready.
+constexpr int kStartTimeout = 60000;
 
 class TestStartup : public QObject
 {
@@ -38,6 +46,7 @@ private:
         {
             return dir.path() + QStringLiteral("/.config/vorlix/vorlix-ocr.conf");
         }
+        int instanceHolders() const;
     };
 
     static std::unique_ptr<QProcess> start(const Home &home, const QStringList &arguments);
@@ -60,6 +69,29 @@ QProcessEnvironment TestStartup::Home::environment() const
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.remove(QStringLiteral("QT_LOGGING_RULES"));
     return env;
+}
+
+// The readiness sign of a start: a process that got past the single-instance
+// check stays attached to the instance segment (the running instance, and
+// each refused start while it shows its warning). Reading the count does not
+// attach, so the check itself is not disturbed.
+int TestStartup::Home::instanceHolders() const
+{
+    // The segment's key file lives in the instance's temporary folder.
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(dir.path() + QStringLiteral("/tmp")));
+    const QString keyFile =
+        QSharedMemory(QString::fromLatin1(vorlix::kInstanceMemoryKey)).nativeKey();
+    qputenv("TMPDIR", savedTmp);
+
+    const key_t key = ::ftok(QFile::encodeName(keyFile).constData(), 'Q');
+    if (key == -1)
+        return 0;
+    const int id = ::shmget(key, 0, 0400);
+    struct shmid_ds info {};
+    if (id == -1 || ::shmctl(id, IPC_STAT, &info) == -1)
+        return 0;
+    return int(info.shm_nattch);
 }
 
 std::unique_ptr<QProcess> TestStartup::start(const Home &home, const QStringList &arguments)
@@ -143,7 +175,7 @@ void TestStartup::normalExitSavesSettings()
     QVERIFY(home.dir.isValid());
     auto process = start(home, arguments);
     QVERIFY(process->waitForStarted());
-    QTest::qWait(3000);
+    QTRY_COMPARE_WITH_TIMEOUT(home.instanceHolders(), 1, kStartTimeout);
     QCOMPARE(process->state(), QProcess::Running);
     QCOMPARE(terminate(*process), 0);
 
@@ -169,7 +201,8 @@ void TestStartup::onlyOneOfTwoSimultaneousInstancesRuns()
     auto second = start(home, {});
     QVERIFY(first->waitForStarted());
     QVERIFY(second->waitForStarted());
-    QTest::qWait(3000);
+    // Both are past the check: the winner runs, the other shows its warning.
+    QTRY_COMPARE_WITH_TIMEOUT(home.instanceHolders(), 2, kStartTimeout);
     // Both are alive: one with its window, the other showing the warning.
     QCOMPARE(first->state(), QProcess::Running);
     QCOMPARE(second->state(), QProcess::Running);
@@ -185,20 +218,21 @@ void TestStartup::killedInstanceDoesNotBlockNextStart()
     QVERIFY(home.dir.isValid());
     auto crashed = start(home, {});
     QVERIFY(crashed->waitForStarted());
-    QTest::qWait(3000);
+    QTRY_COMPARE_WITH_TIMEOUT(home.instanceHolders(), 1, kStartTimeout);
     QCOMPARE(crashed->state(), QProcess::Running);
     crashed->kill();
     QVERIFY(crashed->waitForFinished());
+    QCOMPARE(home.instanceHolders(), 0); // the segment itself stays behind
 
     auto next = start(home, {});
     QVERIFY(next->waitForStarted());
-    QTest::qWait(3000);
+    QTRY_COMPARE_WITH_TIMEOUT(home.instanceHolders(), 1, kStartTimeout);
     QCOMPARE(next->state(), QProcess::Running);
 
     // And the new instance guards again: a further start is refused.
     auto refused = start(home, {});
     QVERIFY(refused->waitForStarted());
-    QTest::qWait(1500);
+    QTRY_COMPARE_WITH_TIMEOUT(home.instanceHolders(), 2, kStartTimeout);
     QCOMPARE(terminate(*refused), 1);
     QCOMPARE(terminate(*next), 0);
 }

@@ -140,7 +140,6 @@ private slots:
     void badTargets();
 
 private:
-    void requireTools(const QStringList& tools);
     QString engineText(bool runningTitles) const;
     QString clientText(const QString& path, int format);
 
@@ -149,16 +148,16 @@ private:
     std::unique_ptr<Document> m_doc;
 };
 
-void TestEngineExportFormats::requireTools(const QStringList& tools)
-{
-    for (const QString& t : tools)
-        if (QStandardPaths::findExecutable(t).isEmpty())
-            QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(t)));
-}
-
 void TestEngineExportFormats::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    // The clients that judge our files come with the project's set-up script;
+    // without them these checks would prove nothing.
+    QStringList tools(std::begin(PdfTools), std::end(PdfTools));
+    tools << QStringLiteral("pandoc");
+    for (const QString& tool : tools)
+        QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(),
+                 qPrintable(QStringLiteral("%1 is missing: run scripts/install-deps.sh").arg(tool)));
     QCOMPARE(m_engine.initialize(), result::Ok);
     // A three-page Russian and English document: the fixtures with a URL,
     // an e-mail, a picture, a coloured bold line and a running title.
@@ -215,7 +214,6 @@ void TestEngineExportFormats::pdfModes_data()
 
 void TestEngineExportFormats::pdfModes()
 {
-    requireTools({std::begin(PdfTools), std::end(PdfTools)});
     QFETCH(int, mode);
     QFETCH(bool, textLayer);
     QFETCH(bool, pageImage);
@@ -268,7 +266,6 @@ void TestEngineExportFormats::pdfImageCompression_data()
 
 void TestEngineExportFormats::pdfImageCompression()
 {
-    requireTools({QStringLiteral("pdfimages")});
     QFETCH(int, kind);
     QFETCH(QString, expected);
     QImage img(1240, 1754, QImage::Format_RGB32);
@@ -307,7 +304,6 @@ void TestEngineExportFormats::pdfPageSize_data()
 
 void TestEngineExportFormats::pdfPageSize()
 {
-    requireTools({QStringLiteral("pdfinfo")});
     QFETCH(int, dpi);
     const QSize a4(qRound(210 / 25.4 * dpi), qRound(297 / 25.4 * dpi));
     const Page page = syntheticPage(a4, dpi, QStringLiteral("Header"), {{QStringLiteral("Body text")}});
@@ -343,7 +339,6 @@ void TestEngineExportFormats::pdfProtection_data()
 
 void TestEngineExportFormats::pdfProtection()
 {
-    requireTools({QStringLiteral("qpdf"), QStringLiteral("pdftotext")});
     QFETCH(QString, owner);
     QFETCH(QString, user);
     QFETCH(QStringList, allowed);
@@ -416,7 +411,6 @@ void TestEngineExportFormats::wordProcessors_data()
 
 void TestEngineExportFormats::wordProcessors()
 {
-    requireTools({QStringLiteral("pandoc")});
     QFETCH(int, format);
     QFETCH(int, layout);
     QFETCH(bool, keepLines);
@@ -520,7 +514,6 @@ void TestEngineExportFormats::escapingAndHighlight()
     QFETCH(QByteArray, highlightMark);
     QFETCH(QString, commentPart);
     QFETCH(QByteArray, commentMark);
-    requireTools({format == format::Pdf ? QStringLiteral("pdftotext") : QStringLiteral("pandoc")});
     // Characters each format must escape, Cyrillic, a control character
     // that no XML may hold, and a word marked as suspicious.
     const QString special = QStringLiteral("a<b>&c \"q\" {brace} back\\slash Щука");

@@ -295,11 +295,6 @@ void TestRecognitionFlow::pdfExportSwitchesHighlightingOff()
 
     QCOMPARE(m_service->highlightErrors(), false);
     QCOMPARE(highlightedAtPreview, QList<int>({0}));
-    if (rc == int(result::UnsupportedFormat)) {
-        QCOMPARE(m_boxes->take().size(), 1);
-        QCOMPARE(recognise(), 0);
-        QSKIP("the engine does not write PDF yet; highlighting was switched off before the export");
-    }
     QCOMPARE(rc, 0);
     QVERIFY(QFileInfo(path).size() > 0);
     QCOMPARE(highlighted(m_service->document()), 0);
@@ -332,10 +327,6 @@ void TestRecognitionFlow::exportToEveryType()
         QCOMPARE(recognise(), 0);
     const QString path = m_dir.filePath(QStringLiteral("export.") + suffix);
     const int rc = m_service->exportFile(path, mimeType);
-    if (rc == int(result::UnsupportedFormat)) {
-        QCOMPARE(m_boxes->take().size(), 1);
-        QSKIP("the engine does not write this format yet");
-    }
     QCOMPARE(rc, 0);
     QVERIFY(m_boxes->take().isEmpty());
     QVERIFY(QFileInfo(path).size() > 0);
@@ -344,8 +335,8 @@ void TestRecognitionFlow::exportToEveryType()
     if (client.isEmpty()) {
         text = readText(path);
     } else {
-        if (QStandardPaths::findExecutable(client[0]).isEmpty())
-            QSKIP("the client tool is not installed");
+        QVERIFY2(!QStandardPaths::findExecutable(client[0]).isEmpty(),
+                 qPrintable(client[0] + QStringLiteral(" is missing: run scripts/install-deps.sh")));
         QProcess process;
         process.start(client[0], client.mid(1).replaceInStrings(QStringLiteral("%1"), path));
         QVERIFY(process.waitForFinished(60000));

@@ -88,7 +88,7 @@ private slots:
         const QString shot = qEnvironmentVariable("VORLIX_SCREENSHOT");
         if (!shot.isEmpty()) {
             window.showMaximized();
-            QTest::qWaitForWindowExposed(&window);
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
             loaded.clear();
             browser->reload();
             QTRY_VERIFY(!loaded.isEmpty());
@@ -118,16 +118,13 @@ private slots:
         answerer.enqueue(ModalAnswerer::pressMessageBoxButton(QMessageBox::No));
         QMetaObject::invokeMethod(&window, "on_action_Export_triggered");
         const QVector<ModalAnswerer::Seen> seen = answerer.take();
-        for (const ModalAnswerer::Seen &box : seen) {
-            if (box.text.contains(QLatin1String("not supported by this engine")))
-                QSKIP("the engine cannot write DOCX files yet");
-        }
+        for (const ModalAnswerer::Seen &box : seen)
+            QVERIFY2(!box.text.contains(QLatin1String("not supported")), qPrintable(box.text));
         QCOMPARE(seen.size(), 2);
         QVERIFY(QFileInfo(docx).size() > 0);
 
         const QString pandoc = QStandardPaths::findExecutable(QStringLiteral("pandoc"));
-        if (pandoc.isEmpty())
-            QSKIP("pandoc is not installed; the DOCX file was written but not read back");
+        QVERIFY2(!pandoc.isEmpty(), "pandoc is missing: run scripts/install-deps.sh");
         QProcess reader;
         reader.start(pandoc, {QStringLiteral("-t"), QStringLiteral("plain"), docx});
         QVERIFY(reader.waitForFinished(60000));
