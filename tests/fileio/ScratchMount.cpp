@@ -6,9 +6,11 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -69,6 +71,12 @@ bool ScratchMount::impose(Condition condition, QString &error)
         error = QStringLiteral("cannot remount read-only: %1").arg(qt_error_string(errno));
         return false;
     }
+    return fill(0, error);
+}
+
+bool ScratchMount::fill(qint64 room, QString &error)
+{
+    const QByteArray root = QFile::encodeName(m_dir.path());
     const int fd = ::open((root + "/filler").constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = QStringLiteral("cannot create the filler: %1").arg(qt_error_string(errno));
@@ -79,8 +87,10 @@ bool ScratchMount::impose(Condition condition, QString &error)
     while ((result = int(::write(fd, chunk.constData(), size_t(chunk.size())))) > 0) {
     }
     const int lastError = errno;
+    struct stat st;
+    const bool trimmed = ::fstat(fd, &st) == 0 && ::ftruncate(fd, std::max<off_t>(0, st.st_size - room)) == 0;
     ::close(fd);
-    if (result < 0 && lastError == ENOSPC)
+    if (result < 0 && lastError == ENOSPC && trimmed)
         return true;
     error = QStringLiteral("filling the file system stopped without ENOSPC: %1").arg(qt_error_string(lastError));
     return false;

@@ -27,6 +27,8 @@ public:
     // Then: a filler file takes every free block (Full), or the file system
     // is remounted read-only.
     bool impose(Condition condition, QString& error);
+    // A filler file takes all the free space but `room` bytes.
+    bool fill(qint64 room, QString& error);
 
     // Every file and folder below the mount point, with file sizes, sorted:
     // two listings differ when anything was left behind or lost.

@@ -3,6 +3,7 @@
 // leaves behind. The writers' behaviour on full and read-only disks is
 // checked in the engine and page-store tests.
 #include "FileTransaction.h"
+#include "ScratchMount.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -57,6 +58,7 @@ private slots:
     void followsLinks();
     void failureUndoesEverything_data();
     void failureUndoesEverything();
+    void partlyFitting();
 };
 
 void TestFileTransaction::permissions_data()
@@ -137,6 +139,27 @@ void TestFileTransaction::failureUndoesEverything()
     }
     QCOMPARE(everything(dir.path()), before);
     QCOMPARE(contents(dir.filePath(QStringLiteral("a.txt"))), QByteArray("old a"));
+}
+
+// Room for part of the bytes: the system takes what fits and then refuses,
+// and that refusal is the reason given, not a silent short write.
+void TestFileTransaction::partlyFitting()
+{
+    ScratchMount mount;
+    QString why;
+    const ScratchMount::MountResult mounted = mount.mount(why);
+    if (mounted == ScratchMount::NotPermitted)
+        QSKIP(qPrintable(why));
+    QVERIFY2(mounted == ScratchMount::Mounted, qPrintable(why));
+    QVERIFY2(mount.createFiles({{QStringLiteral("old.bin"), "old"}}, why), qPrintable(why));
+    QVERIFY2(mount.fill(64 * 1024, why), qPrintable(why));
+    const QStringList before = mount.entries();
+
+    QString reason;
+    QVERIFY(!FileTransaction::writeFile(mount.filePath(QStringLiteral("old.bin")), QByteArray(512 * 1024, 'n'), &reason));
+    QCOMPARE(reason, ScratchMount::reason(ScratchMount::Full));
+    QCOMPARE(mount.changedFiles({{QStringLiteral("old.bin"), "old"}}), QString());
+    QCOMPARE(mount.entries(), before);
 }
 
 QTEST_GUILESS_MAIN(TestFileTransaction)
