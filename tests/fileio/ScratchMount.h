@@ -20,6 +20,7 @@ public:
 
     // A 2 MiB tmpfs on a fresh folder; `why` tells what went wrong.
     MountResult mount(QString& why);
+    QString path() const { return m_dir.path(); }
     QString filePath(const QString& relative) const;
 
     // The files (path below the mount point -> bytes), folders made as needed.
