@@ -87,10 +87,9 @@ void TestEngineWriteFailures::failedWrite_data()
         {"pdf", format::Pdf, "old.pdf", {"old.pdf"}},
         {"saved document", SavedDocument, "saved", {"saved/DocumentData"}},
     };
-    for (const auto& [condition, conditionName] :
-         {std::pair{ScratchMount::Full, "full disk"}, std::pair{ScratchMount::ReadOnly, "read-only disk"}})
+    for (const auto& [condition, conditionName] : ScratchMount::conditions())
         for (const auto& w : writers)
-            QTest::addRow("%s, %s", w.name, conditionName)
+            QTest::addRow("%s, %s", w.name, qPrintable(conditionName))
                 << int(condition) << w.format << QString::fromLatin1(w.target) << w.oldFiles;
 }
 
@@ -100,11 +99,7 @@ void TestEngineWriteFailures::failedWrite()
     QFETCH(int, format);
     QFETCH(QString, target);
     QFETCH(QStringList, oldFiles);
-    QMap<QString, QByteArray> old;
-    for (const QString& f : oldFiles)
-        old.insert(f, "earlier " + f.toUtf8() + '\n');
-
-    ScratchMount::checkFailedWrite(ScratchMount::Condition(condition), old, [&](ScratchMount& mount, QString& report) {
+    ScratchMount::checkFailedWrite(ScratchMount::Condition(condition), oldFiles, [&](ScratchMount& mount, QString& report) {
         const QString path = mount.filePath(target);
         const Result r = format == SavedDocument ? m_doc->saveToFolder(path)
                                                  : m_doc->exportToFile(path, format, *paramsFor(format));

@@ -127,9 +127,17 @@ QString ScratchMount::reason(Condition condition)
     return qt_error_string(condition == Full ? ENOSPC : EROFS);
 }
 
-void ScratchMount::checkFailedWrite(Condition condition, QMap<QString, QByteArray> oldFiles, const Write &write,
+QList<QPair<ScratchMount::Condition, QString>> ScratchMount::conditions()
+{
+    return {{Full, QStringLiteral("full disk")}, {ReadOnly, QStringLiteral("read-only disk")}};
+}
+
+void ScratchMount::checkFailedWrite(Condition condition, const QStringList &oldFileNames, const Write &write,
                                     const Prepare &prepare)
 {
+    QMap<QString, QByteArray> oldFiles;
+    for (const QString &name : oldFileNames)
+        oldFiles.insert(name, "earlier " + name.toUtf8() + '\n');
     ScratchMount mount;
     QString why;
     const MountResult mounted = mount.mount(why);

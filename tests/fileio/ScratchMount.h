@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -39,6 +41,8 @@ public:
 
     // What the system says when a write meets the condition.
     static QString reason(Condition condition);
+    // Every condition with a name for test rows ("full disk").
+    static QList<QPair<Condition, QString>> conditions();
 
     // Runs before the condition is imposed; may add files the test made
     // itself (path below the mount point -> bytes) to those that must stay.
@@ -48,11 +52,12 @@ public:
     using Write = std::function<bool(ScratchMount &, QString &report)>;
 
     // The whole check of one writer, with QTest's checks (the caller returns
-    // after it): a fresh mount holding `oldFiles`, the condition imposed,
+    // after it): a fresh mount holding `oldFiles` (paths below the mount
+    // point, each holding a line of its own), the condition imposed,
     // then `write` must report the failure with the system's reason, leave
     // every old file byte for byte and leave nothing behind. Skips when the
     // system does not let the test mount.
-    static void checkFailedWrite(Condition condition, QMap<QString, QByteArray> oldFiles, const Write &write,
+    static void checkFailedWrite(Condition condition, const QStringList &oldFiles, const Write &write,
                                  const Prepare &prepare = Prepare());
 
 private:

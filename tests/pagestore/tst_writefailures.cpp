@@ -43,10 +43,9 @@ private slots:
             {"saveAsImages", {"pages_0000.png"}},
             {"rotated page file", {}}, // the page file is made by the test
         };
-        for (const auto &[condition, conditionName] :
-             {std::pair{ScratchMount::Full, "full disk"}, std::pair{ScratchMount::ReadOnly, "read-only disk"}})
+        for (const auto &[condition, conditionName] : ScratchMount::conditions())
             for (const auto &[writer, oldFiles] : writers)
-                QTest::addRow("%s, %s", writer, conditionName)
+                QTest::addRow("%s, %s", writer, qPrintable(conditionName))
                     << int(condition) << QString::fromLatin1(writer) << oldFiles;
     }
 
@@ -55,9 +54,6 @@ private slots:
         QFETCH(int, condition);
         QFETCH(QString, writer);
         QFETCH(QStringList, oldFiles);
-        QMap<QString, QByteArray> old;
-        for (const QString &f : oldFiles)
-            old.insert(f, "earlier " + f.toUtf8() + '\n');
 
         CacheHome cacheHome;
         std::unique_ptr<ImagesContainer> container;
@@ -84,7 +80,7 @@ private slots:
         }
 
         ScratchMount::checkFailedWrite(
-            ScratchMount::Condition(condition), old,
+            ScratchMount::Condition(condition), oldFiles,
             [&](ScratchMount &mount, QString &report) {
                 MessageCapture capture;
                 ImagesContainer::Error error = ImagesContainer::NoError;
