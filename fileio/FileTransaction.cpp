@@ -105,6 +105,9 @@ bool FileTransaction::stage(const QString& path, const QByteArray& bytes)
     const bool replacing = ::stat(target.constData(), &existing) == 0;
     if (replacing && S_ISDIR(existing.st_mode))
         return fail(path, EISDIR);
+    // A file its owner made read-only stays protected, as with QSaveFile.
+    if (replacing && ::access(target.constData(), W_OK) != 0)
+        return fail(path, errno);
 
     QByteArray temporary;
     int fd = -1;
