@@ -458,7 +458,8 @@ Result Document::saveToFolder(const QString& folder) const
         for (size_t i = 0; i < m_pages.size(); ++i)
             out << blobOf[i] << m_pages[i];
         if (out.status() != QDataStream::Ok)
-            return ErrorInfo::fail(result::OutOfMemory, QStringLiteral("Not enough memory to save \"%1\"").arg(path));
+            return ErrorInfo::fail(result::WriteFailed,
+                                   QStringLiteral("Cannot write \"%1\": the document is too large").arg(path));
         FileTransaction transaction;
         if (!transaction.makePath(folder) || !transaction.stage(path, bytes) || !transaction.commit())
             return FileOutput::failure(transaction);

@@ -2,9 +2,9 @@
 
 #include "engine/ErrorInfo.h"
 #include "engine/FileOutput.h"
-#include "fileio/FileTransaction.h"
 #include "engine/HtmlExportParams.h"
 #include "engine/Page.h"
+#include "fileio/FileTransaction.h"
 
 #include <QDir>
 #include <QFileInfo>
