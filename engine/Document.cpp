@@ -2,6 +2,7 @@
 
 #include "engine/EngineCore.h"
 #include "engine/ErrorInfo.h"
+#include "engine/FileOutput.h"
 #include "engine/HtmlExportParams.h"
 #include "engine/DocxExporter.h"
 #include "engine/HtmlExporter.h"
@@ -14,11 +15,13 @@
 #include "engine/RunningTitles.h"
 #include "engine/TextExportParams.h"
 #include "engine/TextExporter.h"
+#include "fileio/FileTransaction.h"
 
+#include <QBuffer>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <chrono>
 #include <condition_variable>
@@ -426,15 +429,14 @@ Result Document::saveToFolder(const QString& folder) const
         return r;
     if (folder.isEmpty())
         return ErrorInfo::fail(result::InvalidArgument, QStringLiteral("No folder given to save the document in"));
-    if (!QDir().mkpath(folder))
-        return ErrorInfo::fail(result::WriteFailed, QStringLiteral("Cannot create folder \"%1\"").arg(folder));
     const QString path = QDir(folder).filePath(dataEntryName());
     try {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return ErrorInfo::fail(result::WriteFailed,
-                                   QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
-        QDataStream out(&file);
+        // Built in memory and written in one go, so that a full disk or a
+        // failing device keeps the document saved there before.
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QDataStream out(&buffer);
         out.setVersion(QDataStream::Qt_5_15);
         out.writeRawData(Magic, int(sizeof(Magic) - 1));
         // Pages taken from one multi-image file share its bytes; store
@@ -455,9 +457,12 @@ Result Document::saveToFolder(const QString& folder) const
         out << quint32(m_pages.size());
         for (size_t i = 0; i < m_pages.size(); ++i)
             out << blobOf[i] << m_pages[i];
-        if (out.status() != QDataStream::Ok || !file.commit())
+        if (out.status() != QDataStream::Ok)
             return ErrorInfo::fail(result::WriteFailed,
-                                   QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
+                                   QStringLiteral("Cannot write \"%1\": the document is too large").arg(path));
+        FileTransaction transaction;
+        if (!transaction.makePath(folder) || !transaction.stage(path, bytes) || !transaction.commit())
+            return FileOutput::failure(transaction);
     } catch (const std::bad_alloc&) {
         return ErrorInfo::fail(result::OutOfMemory, QStringLiteral("Not enough memory to save \"%1\"").arg(path));
     }

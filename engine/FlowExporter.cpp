@@ -1,12 +1,12 @@
 #include "engine/FlowExporter.h"
 
 #include "engine/ErrorInfo.h"
+#include "engine/FileOutput.h"
 #include "engine/Page.h"
 #include "engine/RtfExportParams.h"
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -36,11 +36,7 @@ Result FlowExporter::write(const std::vector<const Page*>& pages, const QString&
     QString error;
     if (!finish(bytes, error))
         return ErrorInfo::fail(result::WriteFailed, QStringLiteral("Cannot build \"%1\": %2").arg(path, error));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return ErrorInfo::fail(result::WriteFailed,
-                               QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
-    return result::Ok;
+    return FileOutput::write(path, bytes);
 }
 
 void FlowExporter::page(const Page& page, int index, bool last)

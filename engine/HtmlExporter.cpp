@@ -1,12 +1,13 @@
 #include "engine/HtmlExporter.h"
 
 #include "engine/ErrorInfo.h"
+#include "engine/FileOutput.h"
 #include "engine/HtmlExportParams.h"
 #include "engine/Page.h"
+#include "fileio/FileTransaction.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <algorithm>
@@ -50,8 +51,10 @@ public:
         m_styles = params.useStyles();
     }
 
-    Result run(const std::vector<const Page*>& pages, QString& html)
+    // Writes the HTML file at `path` and its pictures, all or none.
+    Result run(const std::vector<const Page*>& pages, const QString& path)
     {
+        QString html;
         html += QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
                                "<meta name=\"generator\" content=\"vorlixengine\">\n");
         html += QStringLiteral("<title>%1</title>\n").arg(m_title);
@@ -62,6 +65,8 @@ public:
             if (Result r = page(*pages[i], int(i), html); failed(r))
                 return r;
         html += QStringLiteral("</body>\n</html>\n");
+        if (!m_files.stage(path, html.toUtf8()) || !m_files.commit())
+            return FileOutput::failure(m_files);
         return result::Ok;
     }
 
@@ -87,17 +92,15 @@ private:
         return s;
     }
 
-    // Saves a picture beside the HTML file and returns its relative URL.
+    // Stages a picture beside the HTML file and returns its relative URL;
+    // it replaces an earlier one only together with the HTML file.
     Result savePicture(const Block& b, int pageNo, QString& url)
     {
-        if (!QDir().mkpath(m_filesDir))
-            return ErrorInfo::fail(result::WriteFailed, QStringLiteral("Cannot create folder \"%1\"").arg(m_filesDir));
+        if (m_pictures == 0 && !m_files.makePath(m_filesDir))
+            return FileOutput::failure(m_files);
         const QString name = QStringLiteral("page%1_picture%2.png").arg(pageNo + 1).arg(++m_pictures);
-        QSaveFile f(QDir(m_filesDir).filePath(name));
-        const QByteArray png = b.picturePng();
-        if (!f.open(QIODevice::WriteOnly) || f.write(png) != png.size() || !f.commit())
-            return ErrorInfo::fail(result::WriteFailed,
-                                   QStringLiteral("Cannot write \"%1\": %2").arg(f.fileName(), f.errorString()));
+        if (!m_files.stage(QDir(m_filesDir).filePath(name), b.picturePng()))
+            return FileOutput::failure(m_files);
         url = QString::fromUtf8(QUrl::toPercentEncoding(m_filesDirName)) + QLatin1Char('/') + name;
         return result::Ok;
     }
@@ -327,6 +330,7 @@ private:
     bool m_fonts = true;
     bool m_styles = true;
     int m_pictures = 0;
+    FileTransaction m_files;
 };
 
 } // namespace
@@ -336,16 +340,8 @@ Result HtmlExporter::write(const std::vector<const Page*>& pages, const HtmlExpo
 {
     if (params.layout() < 0 || params.layout() > 3)
         return ErrorInfo::fail(result::InvalidArgument, QStringLiteral("Unknown HTML layout %1").arg(params.layout()));
-    QString html;
     Writer writer(params, path);
-    if (Result r = writer.run(pages, html); failed(r))
-        return r;
-    const QByteArray bytes = html.toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return ErrorInfo::fail(result::WriteFailed,
-                               QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
-    return result::Ok;
+    return writer.run(pages, path);
 }
 
 } // namespace vorlix::engine

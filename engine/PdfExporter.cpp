@@ -1,6 +1,7 @@
 #include "engine/PdfExporter.h"
 
 #include "engine/ErrorInfo.h"
+#include "engine/FileOutput.h"
 #include "engine/ImageLoader.h"
 #include "engine/Page.h"
 #include "engine/PdfExportParams.h"
@@ -8,7 +9,6 @@
 
 #include <QFile>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <podofo/podofo.h>
@@ -620,11 +620,7 @@ Result PdfExporter::write(const std::vector<const Page*>& pages, const PdfExport
         return ErrorInfo::fail(result::WriteFailed, QStringLiteral("Cannot build the PDF file \"%1\": %2")
                                                         .arg(path, QString::fromUtf8(PdfError::ErrorName(e.GetError()))));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return ErrorInfo::fail(result::WriteFailed,
-                               QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
-    return result::Ok;
+    return FileOutput::write(path, bytes);
 }
 
 } // namespace vorlix::engine

@@ -1,10 +1,10 @@
 #include "engine/TextExporter.h"
 
 #include "engine/ErrorInfo.h"
+#include "engine/FileOutput.h"
 #include "engine/Page.h"
 #include "engine/TextExportParams.h"
 
-#include <QSaveFile>
 
 #include <algorithm>
 #include <climits>
@@ -156,11 +156,7 @@ Result TextExporter::write(const std::vector<const Page*>& pages, const TextExpo
         return ErrorInfo::fail(result::InvalidArgument,
                                QStringLiteral("Unknown text layout %1").arg(params.layout()));
     const QByteArray bytes = render(pages, params).toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return ErrorInfo::fail(result::WriteFailed,
-                               QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
-    return result::Ok;
+    return FileOutput::write(path, bytes);
 }
 
 } // namespace vorlix::engine

@@ -1,5 +1,7 @@
 #include "DbManager.h"
 
+#include "FileTransaction.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
@@ -7,7 +9,6 @@
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -47,26 +48,12 @@ QByteArray toPngBytes(const QByteArray &bytes, const QByteArray &format)
     return png;
 }
 
-bool writeNewFile(const QString &path, const QByteArray &bytes)
+// Page files are written whole or not at all: a reader never finds half an
+// image, and a failed rewrite keeps the page as it was. They are the
+// session's cache, so they skip the wait for the disk.
+bool writePageFile(const QString &path, const QByteArray &bytes, QString *reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(bytes) == bytes.size();
-}
-
-// Replaces the file under the same name, so every holder of the path sees
-// the new image and a failed write never leaves half a file behind.
-bool replaceFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return vorlix::FileTransaction::writeFile(path, bytes, reason, vorlix::FileTransaction::Scratch);
 }
 
 } // namespace
@@ -97,9 +84,10 @@ q_id_return DbManager::insertImg(const QString &filePath, int imgPageNumber, boo
 
     // The row is kept even when the file cannot be written; reading it then
     // gives a null image, which callers treat as a missing page.
-    if (!writeNewFile(path, toPngBytes(bytes, d->format)))
+    QString reason;
+    if (!writePageFile(path, toPngBytes(bytes, d->format), &reason))
         qCritical() << "q_id_return DbManager::insertImg(const QString&, int, bool, const QByteArray&)"
-                    << "cannot write" << path;
+                    << "cannot write" << path << reason;
 
     const int id = ++d->lastId;
     d->db.insert(id, path);
@@ -118,9 +106,10 @@ q_id_return DbManager::updateImg(int id, QByteArray bytes)
                     << d->db;
         return {false, -1};
     }
-    if (!replaceFile(it.value(), toPngBytes(bytes, d->format))) {
+    QString reason;
+    if (!writePageFile(it.value(), toPngBytes(bytes, d->format), &reason)) {
         qCritical() << "q_id_return DbManager::updateImg(int, QByteArray)" << "cannot write"
-                    << it.value();
+                    << it.value() << reason;
         return {false, -1};
     }
     return {true, id};

@@ -1,10 +1,12 @@
 #include "ImagesContainer.h"
 
+#include "FileTransaction.h"
 #include "FreeImageReader.h"
 #include "ImageStorage.h"
 #include "Log.h"
 #include "PdfPageWriter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -15,6 +17,8 @@
 #include <poppler-qt5.h>
 
 #include <memory>
+
+using vorlix::FileTransaction;
 
 class ImagesContainerPrivate
 {
@@ -408,9 +412,16 @@ ImagesContainer::Error ImagesContainer::saveAsImages(const QString &fileName, co
         // One multi-argument arg() so that a "%" in the folder or name stays text.
         const QString path = QStringLiteral("%1/%2_%3.%4")
                                  .arg(folder, baseName, QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')), format);
-        if (image.isNull() || !image.save(path)) {
+        // Encoded first and then written whole, so that an image already
+        // there under this name survives a failed write.
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QString reason = QStringLiteral("cannot encode the image as %1").arg(format);
+        if (image.isNull() || !image.save(&buffer, format.toLatin1().constData())
+            || !FileTransaction::writeFile(path, bytes, &reason)) {
             qCritical() << "ImagesContainer::Error ImagesContainer::saveAsImages(const QString&, const QString&)"
-                        << "cannot write" << path;
+                        << "cannot write" << path << reason;
             allWritten = false;
         }
     }

@@ -1,16 +1,18 @@
 #include "PdfPageWriter.h"
 
+#include "FileTransaction.h"
+
 #include <QByteArray>
 #include <cstring>
 #include <QDebug>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <podofo/podofo.h>
 
 #include <memory>
 
 using namespace PoDoFo;
+using vorlix::FileTransaction;
 
 class PdfPageWriterPrivate
 {
@@ -107,13 +109,10 @@ bool PdfPageWriter::write(const QString &fileName)
         qCritical() << "bool PdfPageWriter::write(const QString&)" << error.what();
         return d->failed = true, false;
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(buffer.GetBuffer(), qint64(length)) != qint64(length)) {
-        qCritical() << "bool PdfPageWriter::write(const QString&)" << "cannot write" << fileName
-                    << file.errorString();
-        file.cancelWriting();
+    QString reason;
+    if (!FileTransaction::writeFile(fileName, QByteArray::fromRawData(buffer.GetBuffer(), int(length)), &reason)) {
+        qCritical() << "bool PdfPageWriter::write(const QString&)" << "cannot write" << fileName << reason;
         return false;
     }
-    return file.commit();
+    return true;
 }
