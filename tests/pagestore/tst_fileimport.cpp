@@ -167,7 +167,8 @@ private slots:
         ImagesContainer container;
         QString error;
         QCOMPARE(container.addFiles({file}, error), ImagesContainer::LoadError);
-        QCOMPARE(error, file);
+        // The file first, then which page was left out.
+        QCOMPARE(error, file + QStringLiteral("\nPage 2 is damaged and was left out."));
         QCOMPARE(container.size(), 2);
         QCOMPARE(fixtures::colorOf(container.getImage(0)), name(Qt::red));
         QCOMPARE(fixtures::colorOf(container.getImage(1)), name(Qt::blue));

@@ -1,0 +1,613 @@
+// Importing files made to hurt: headers that declare enormous images, a pipe
+// named like an image, PDF pages of absurd size, 16-bit scans and files cut
+// short. Every file is made here, at run time.
+
+#include "FreeImageReader.h"
+#include "ImagesContainer.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <FreeImage.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using fixtures::encoded;
+
+constexpr qint64 MiB = 1024 * 1024;
+// An import of any of these files has no reason to take more; the refusals
+// have to come from the header, before the pixels are allocated.
+constexpr qint64 peakLimit = 400 * MiB;
+// A hang must fail the row, not block the suite.
+constexpr int answerSeconds = 60;
+
+// ---- memory of this process ----
+
+qint64 statusKiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+qint64 peakBytes()
+{
+    return statusKiB("VmHWM:") * 1024;
+}
+
+// Sets the high-water mark back to what the process holds now.
+bool resetPeak()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1 && clearRefs.flush();
+}
+
+// Caps the address space for one row, so that a decoder that does allocate
+// what a hostile header asks for fails there instead of pushing the shared
+// machine into the OOM killer. The cap is far above peakLimit: the memory
+// check, not the cap, decides the row.
+class AddressSpaceCap
+{
+public:
+    AddressSpaceCap()
+    {
+        getrlimit(RLIMIT_AS, &m_previous);
+        rlimit capped = m_previous;
+        const qint64 now = statusKiB("VmSize:") * 1024;
+        capped.rlim_cur = rlim_t(now + 3 * 1024 * MiB);
+        if (m_previous.rlim_cur == RLIM_INFINITY || capped.rlim_cur < m_previous.rlim_cur)
+            setrlimit(RLIMIT_AS, &capped);
+    }
+    ~AddressSpaceCap() { setrlimit(RLIMIT_AS, &m_previous); }
+
+private:
+    rlimit m_previous{};
+};
+
+// ---- an answer within answerSeconds ----
+
+// Notes an import that has not answered within answerSeconds. If the file is
+// a pipe, the import is most likely stuck in open() waiting for a writer for
+// ever; the watch then plays the writer (opens the pipe, writes a little,
+// closes it, over and over until the import is back), so the row fails
+// instead of blocking the run.
+class AnswerWatch
+{
+public:
+    explicit AnswerWatch(const QString &path)
+        : m_path(QFile::encodeName(path))
+        , m_thread([this] { run(); })
+    {
+    }
+
+    ~AnswerWatch() { stop(); }
+
+    // Call when the import is back; true when it took too long.
+    bool late()
+    {
+        stop();
+        return m_late;
+    }
+
+private:
+    void stop()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_wake.wait_for(lock, std::chrono::seconds(answerSeconds), [this] { return m_done; }))
+            return;
+        m_late = true;
+        struct stat info {};
+        if (::stat(m_path.constData(), &info) != 0 || !S_ISFIFO(info.st_mode))
+            return;
+        while (!m_done) {
+            // Non-blocking: succeeds only while a reader waits in open().
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                const ssize_t written = ::write(fd, "not an image", 12);
+                Q_UNUSED(written);
+                ::close(fd);
+            }
+            m_wake.wait_for(lock, std::chrono::milliseconds(100), [this] { return m_done; });
+        }
+    }
+
+    const QByteArray m_path;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_done = false;
+    bool m_late = false;
+    std::thread m_thread;
+};
+
+// ---- PNG ----
+
+quint32 crc32(const QByteArray &bytes)
+{
+    static quint32 table[256];
+    static const bool filled = [] {
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            table[n] = c;
+        }
+        return true;
+    }();
+    Q_UNUSED(filled);
+    quint32 crc = 0xffffffffu;
+    for (const char byte : bytes)
+        crc = table[(crc ^ uchar(byte)) & 0xff] ^ (crc >> 8);
+    return crc ^ 0xffffffffu;
+}
+
+QByteArray bigEndian32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    const QByteArray typed = QByteArray(type) + data;
+    return bigEndian32(quint32(data.size())) + typed + bigEndian32(crc32(typed));
+}
+
+// A PNG declaring width x height at the given bit depth and colour type,
+// whose image data holds `rows` all-zero rows (every row, when rows equals
+// height: a complete, valid file).
+QByteArray png(quint32 width, quint32 height, int bitDepth, int colourType, quint32 rows)
+{
+    const int channels = colourType == 6 ? 4 : colourType == 2 ? 3 : 1;
+    const qint64 rowBytes = 1 + (qint64(width) * channels * bitDepth + 7) / 8; // filter byte first
+    QByteArray header = bigEndian32(width) + bigEndian32(height);
+    header += char(bitDepth);
+    header += char(colourType);
+    header += QByteArray(3, '\0'); // deflate, adaptive filters, no interlace
+    const QByteArray raw(int(rowBytes * rows), '\0');
+    const QByteArray zlib = qCompress(raw, 9).mid(4); // qCompress puts the length first
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", zlib)
+           + pngChunk("IEND", QByteArray());
+}
+
+// ---- JPEG and BMP with patched headers ----
+
+QImage pattern(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb((x * 7) & 0xff, (y * 5) & 0xff, ((x + y) * 3) & 0xff));
+    return image;
+}
+
+QByteArray jpegDeclaring(quint16 width, quint16 height)
+{
+    QByteArray jpeg = encoded(pattern(64, 64), "JPEG");
+    // Walk the marker segments after SOI up to the baseline start of frame.
+    int at = 2;
+    while (at + 9 < jpeg.size() && uchar(jpeg.at(at)) == 0xff) {
+        if (uchar(jpeg.at(at + 1)) == 0xc0) {
+            qToBigEndian(height, jpeg.data() + at + 5);
+            qToBigEndian(width, jpeg.data() + at + 7);
+            return jpeg;
+        }
+        at += 2 + qFromBigEndian<quint16>(jpeg.constData() + at + 2);
+    }
+    return QByteArray();
+}
+
+QByteArray bmpDeclaring(qint32 width, qint32 height)
+{
+    QByteArray bmp = encoded(pattern(64, 64), "BMP");
+    if (bmp.size() < 54) // file header and BITMAPINFOHEADER
+        return QByteArray();
+    qToLittleEndian(width, bmp.data() + 18);
+    qToLittleEndian(height, bmp.data() + 22);
+    qToLittleEndian(quint32(0), bmp.data() + 34); // image size: "work it out"
+    return bmp;
+}
+
+// ---- TIFF ----
+
+struct TiffPage
+{
+    quint32 width;
+    quint32 height;
+    uchar grey;       // the value of every pixel
+    quint32 dataBytes; // strip bytes really present; width * height when whole
+};
+
+// An uncompressed 8-bit grey TIFF, one strip a page, each page's directory
+// after its pixels.
+QByteArray greyTiff(const QList<TiffPage> &pages)
+{
+    QByteArray tiff("II*\0\0\0\0\0", 8);
+    qint64 link = 4; // where the offset of the next directory goes
+    auto u16 = [](quint16 v) { QByteArray b(2, '\0'); qToLittleEndian(v, b.data()); return b; };
+    auto u32 = [](quint32 v) { QByteArray b(4, '\0'); qToLittleEndian(v, b.data()); return b; };
+    for (const TiffPage &page : pages) {
+        const quint32 strip = quint32(tiff.size());
+        tiff += QByteArray(int(page.dataBytes), char(page.grey));
+        if (tiff.size() % 2)
+            tiff += '\0';
+        const quint32 directory = quint32(tiff.size());
+        qToLittleEndian(directory, tiff.data() + link);
+        const QList<QPair<quint16, QPair<quint16, quint32>>> entries = {
+            {256, {4, page.width}},      // ImageWidth, LONG
+            {257, {4, page.height}},     // ImageLength
+            {258, {3, 8}},               // BitsPerSample, SHORT
+            {259, {3, 1}},               // Compression: none
+            {262, {3, 1}},               // Photometric: black is zero
+            {273, {4, strip}},           // StripOffsets
+            {277, {3, 1}},               // SamplesPerPixel
+            {278, {4, page.height}},     // RowsPerStrip
+            {279, {4, page.dataBytes}},  // StripByteCounts
+        };
+        tiff += u16(quint16(entries.size()));
+        for (const auto &entry : entries) {
+            tiff += u16(entry.first) + u16(entry.second.first) + u32(1);
+            tiff += entry.second.first == 3 ? u16(quint16(entry.second.second)) + u16(0)
+                                            : u32(entry.second.second);
+        }
+        link = tiff.size();
+        tiff += u32(0);
+    }
+    return tiff;
+}
+
+bool writeTiff16(const QString &path, FREE_IMAGE_TYPE type, int width, int height, quint16 value)
+{
+    FIBITMAP *dib = FreeImage_AllocateT(type, width, height);
+    if (!dib)
+        return false;
+    const int channels = type == FIT_RGB16 ? 3 : 1;
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<quint16 *>(FreeImage_GetScanLine(dib, y));
+        for (int x = 0; x < width * channels; ++x)
+            line[x] = quint16(value - (x % channels) * 0x3000); // R, G, B differ
+    }
+    const bool saved = FreeImage_Save(FIF_TIFF, dib, QFile::encodeName(path).constData(), TIFF_NONE);
+    FreeImage_Unload(dib);
+    return saved;
+}
+
+// ---- PDF ----
+
+// Two pages, each with a line of text: a small one (113 x 85 points, 40 x
+// 30 mm) and one with a square MediaBox of the given side in points.
+QByteArray pdfWithHugePage(const QByteArray &side)
+{
+    const QByteArray content = "BT /F1 12 Tf 10 40 Td (Page) Tj ET";
+    const QByteArray resources = "/Resources << /Font << /F1 6 0 R >> >> /Contents 5 0 R";
+    const QList<QByteArray> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 113.386 85.039] " + resources + " >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + side + " " + side + "] " + resources + " >>",
+        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+    };
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<int> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+    }
+    const int xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (int offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+           + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+// ---- 16-bit images through Qt ----
+
+QByteArray png16(QImage::Format format, const QColor &color)
+{
+    QImage image(48, 32, format);
+    image.fill(color);
+    image.setDotsPerMeterX(11811);
+    image.setDotsPerMeterY(11811);
+    return encoded(image, "PNG");
+}
+
+QByteArray cut(const QByteArray &bytes, double share)
+{
+    return bytes.left(int(bytes.size() * share));
+}
+
+} // namespace
+
+class HostileImportTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    // Makes the row's file; false when it could not be made.
+    bool make(const QString &kind, const QString &file)
+    {
+        const auto write = [&](const QByteArray &bytes) { return !bytes.isEmpty() && fixtures::writeBytes(file, bytes); };
+        if (kind == "png 1-bit whole")
+            return write(png(40000, 40000, 1, 0, 40000));
+        if (kind == "png rgba header")
+            return write(png(40000, 40000, 8, 6, 2));
+        if (kind == "jpeg")
+            return write(jpegDeclaring(65000, 65000));
+        if (kind == "bmp")
+            return write(bmpDeclaring(40000, 40000));
+        if (kind == "tiff")
+            return write(greyTiff({{60000, 60000, 0x80, 4096}}));
+        if (kind == "tiff huge middle page")
+            return write(greyTiff({{40, 30, 0x3c, 1200}, {60000, 60000, 0x80, 4096}, {30, 40, 0xb4, 1200}}));
+        if (kind == "fifo")
+            return ::mkfifo(QFile::encodeName(file).constData(), 0600) == 0;
+        if (kind == "folder")
+            return QDir().mkdir(file);
+        if (kind.startsWith("pdf "))
+            return write(pdfWithHugePage(kind.mid(4).toLatin1()));
+        if (kind == "png rgb16")
+            return write(png16(QImage::Format_RGBX64, QColor(200, 100, 50)));
+        if (kind == "png rgba16")
+            return write(png16(QImage::Format_RGBA64, QColor(200, 100, 50)));
+        if (kind == "png grey16")
+            return write(png16(QImage::Format_Grayscale16, QColor(128, 128, 128)));
+        if (kind == "tiff rgb16")
+            return writeTiff16(file, FIT_RGB16, 48, 32, 0xc8c8);
+        if (kind == "tiff grey16")
+            return writeTiff16(file, FIT_UINT16, 48, 32, 0x8080);
+        if (kind == "cut jpeg")
+            return write(cut(encoded(pattern(200, 150), "JPEG"), 0.6));
+        if (kind == "cut tiff") {
+            const QString whole = m_dir.filePath(QStringLiteral("whole-three.tif"));
+            QFile::remove(whole);
+            if (!fixtures::writeTiff(whole, {fixtures::page(30, 20, Qt::red), fixtures::page(30, 20, Qt::green),
+                                             fixtures::page(30, 20, Qt::blue)}))
+                return false;
+            QFile source(whole);
+            return source.open(QIODevice::ReadOnly) && write(cut(source.readAll(), 0.9));
+        }
+        return false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        // The peaks below are only worth something if the kernel resets the
+        // high-water mark on request: touch 200 MB, free it, reset, compare.
+        {
+            QByteArray block(int(200 * MiB), '\1');
+            QVERIFY(block.at(int(100 * MiB)) == '\1');
+        }
+        const qint64 before = peakBytes();
+        if (!resetPeak())
+            QSKIP("This kernel has no /proc/self/clear_refs, so peak memory per import cannot be measured");
+        if (peakBytes() > before - 150 * MiB)
+            QSKIP("This kernel does not reset VmHWM through /proc/self/clear_refs, so peak memory per import cannot be measured");
+    }
+
+    void hostileFiles_data()
+    {
+        QTest::addColumn<QString>("kind");        // what make() writes
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("result");          // ImagesContainer::Error
+        QTest::addColumn<QString>("reason");      // in the error text, after the file name
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QSize>("firstSize");     // of the first page, when there is one
+        QTest::addColumn<QString>("firstColor");  // its middle pixel
+        QTest::addColumn<int>("dotsPerMeter");    // 0: whatever the format gives
+
+        const int load = ImagesContainer::LoadError;
+        const int ok = ImagesContainer::NoError;
+        const QString limits = QStringLiteral("(at most 32767 pixels a side and 300 megapixels).");
+        QTest::newRow("png 1-bit 40000 x 40000, complete")
+            << "png 1-bit whole" << "bilevel.png" << load
+            << "The image is too large: 40000 x 40000 pixels " + limits << 0 << QSize() << QString() << 0;
+        QTest::newRow("png rgba declaring 40000 x 40000")
+            << "png rgba header" << "rgba.png" << load
+            << "The image is too large: 40000 x 40000 pixels " + limits << 0 << QSize() << QString() << 0;
+        QTest::newRow("jpeg declaring 65000 x 65000")
+            << "jpeg" << "huge.jpg" << load
+            << "The image is too large: 65000 x 65000 pixels " + limits << 0 << QSize() << QString() << 0;
+        QTest::newRow("bmp declaring 40000 x 40000")
+            << "bmp" << "huge.bmp" << load
+            << "The image is too large: 40000 x 40000 pixels " + limits << 0 << QSize() << QString() << 0;
+        QTest::newRow("tiff declaring 60000 x 60000")
+            << "tiff" << "huge.tif" << load
+            << "Page 1 is too large and was left out: 60000 x 60000 pixels " + limits << 0 << QSize()
+            << QString() << 0;
+        QTest::newRow("tiff with a huge second page")
+            << "tiff huge middle page" << "middle.tif" << load
+            << "Page 2 is too large and was left out: 60000 x 60000 pixels " + limits << 2 << QSize(40, 30)
+            << "#3c3c3c" << 0;
+        QTest::newRow("pipe named png")
+            << "fifo" << "pipe.png" << load
+            << "This is not a regular file (a folder, device or pipe); it was not opened." << 0 << QSize()
+            << QString() << 0;
+        QTest::newRow("folder named pdf")
+            << "folder" << "folder.pdf" << load
+            << "This is not a regular file (a folder, device or pipe); it was not opened." << 0 << QSize()
+            << QString() << 0;
+        // The small first page comes in at 300 dpi; the huge one would need
+        // 60000 (or 4166667) pixels a side at 300 dpi and is left out.
+        QTest::newRow("pdf page of 14400 pt")
+            << "pdf 14400" << "poster.pdf" << load
+            << "Page 2 is too large and was left out: 14400 x 14400 points would be 60000 x 60000 pixels at 300 dpi "
+                   + limits
+            << 1 << QSize(472, 354) << QString() << 11811;
+        QTest::newRow("pdf page of 1e6 pt")
+            << "pdf 1000000" << "field.pdf" << load
+            << "Page 2 is too large and was left out: 1000000 x 1000000 points would be 4166667 x 4166667 pixels at 300 dpi "
+                   + limits
+            << 1 << QSize(472, 354) << QString() << 11811;
+        QTest::newRow("png 16-bit rgb") << "png rgb16" << "rgb16.png" << ok << QString() << 1 << QSize(48, 32)
+                                        << "#c86432" << 11811;
+        QTest::newRow("png 16-bit rgba") << "png rgba16" << "rgba16.png" << ok << QString() << 1
+                                         << QSize(48, 32) << "#c86432" << 11811;
+        // A uniform 16-bit grey must stay that grey, not be stretched to
+        // black or white.
+        QTest::newRow("png 16-bit grey") << "png grey16" << "grey16.png" << ok << QString() << 1
+                                         << QSize(48, 32) << "#808080" << 11811;
+        QTest::newRow("tiff 16-bit rgb") << "tiff rgb16" << "rgb16.tif" << ok << QString() << 1
+                                         << QSize(48, 32) << "#c89868" << 0;
+        QTest::newRow("tiff 16-bit grey") << "tiff grey16" << "grey16.tif" << ok << QString() << 1
+                                          << QSize(48, 32) << "#808080" << 0;
+        QTest::newRow("jpeg cut short")
+            << "cut jpeg" << "cut.jpg" << load
+            << "The file is damaged or cut short; only what could be read was added." << 1 << QSize(200, 150)
+            << QString() << 0;
+        QTest::newRow("three-page tiff cut short")
+            << "cut tiff" << "cut.tif" << load
+            << "The file is damaged or cut short; only what could be read was added." << 2 << QSize(30, 20)
+            << QColor(Qt::red).name() << 0;
+    }
+
+    void hostileFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, fileName);
+        QFETCH(int, result);
+        QFETCH(QString, reason);
+        QFETCH(int, pages);
+        QFETCH(QSize, firstSize);
+        QFETCH(QString, firstColor);
+        QFETCH(int, dotsPerMeter);
+
+        const QString file = m_dir.filePath(fileName);
+        QVERIFY2(make(kind, file), qPrintable(file));
+
+        ImagesContainer container;
+        QString error = QStringLiteral("untouched");
+        int answer = -1;
+        bool late = false;
+        QVERIFY(resetPeak());
+        {
+            AddressSpaceCap cap;
+            AnswerWatch watch(file);
+            answer = container.addFiles({file}, error);
+            late = watch.late();
+        }
+        const qint64 peak = peakBytes();
+        qInfo("%s: peak %lld MB", qPrintable(fileName), peak / MiB);
+
+        QVERIFY2(!late, "no answer within 60 s");
+        QVERIFY2(peak < peakLimit, qPrintable(QStringLiteral("peak %1 MB").arg(peak / MiB)));
+        QCOMPARE(answer, result);
+        if (result == ImagesContainer::NoError) {
+            QCOMPARE(error, QStringLiteral("untouched"));
+        } else {
+            QCOMPARE(error.section(QLatin1Char('\n'), 0, 0), file);
+            QCOMPARE(error.section(QLatin1Char('\n'), 1), reason);
+        }
+        QCOMPARE(container.size(), pages);
+        if (pages == 0)
+            return;
+        const QImage first = container.getImage(0);
+        QCOMPARE(first.size(), firstSize);
+        if (!firstColor.isEmpty())
+            QCOMPARE(fixtures::colorOf(first), firstColor);
+        if (dotsPerMeter > 0) {
+            QCOMPARE(first.dotsPerMeterX(), dotsPerMeter);
+            QCOMPARE(first.dotsPerMeterY(), dotsPerMeter);
+        }
+    }
+
+    // The last good page of a TIFF after a huge one is still there, in order.
+    void pagesAroundAHugeTiffPage()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("around.tif"));
+        QVERIFY(make(QStringLiteral("tiff huge middle page"), file));
+        ImagesContainer container;
+        QString error;
+        QCOMPARE(container.addFiles({file}, error), ImagesContainer::LoadError);
+        QCOMPARE(container.size(), 2);
+        QCOMPARE(container.getImage(1).size(), QSize(30, 40));
+        QCOMPARE(fixtures::colorOf(container.getImage(1)), QStringLiteral("#b4b4b4"));
+    }
+
+    // The reader on its own refuses the same files, so no other caller of it
+    // decodes them either.
+    void readerRefusesBeforeDecoding_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<qint64>("width");
+        QTest::addColumn<qint64>("height");
+
+        const int tooLarge = int(FreeImageReader::Status::TooLarge);
+        QTest::newRow("png") << "png rgba header" << "r-rgba.png" << tooLarge << qint64(40000) << qint64(40000);
+        QTest::newRow("jpeg") << "jpeg" << "r-huge.jpg" << tooLarge << qint64(65000) << qint64(65000);
+        QTest::newRow("bmp") << "bmp" << "r-huge.bmp" << tooLarge << qint64(40000) << qint64(40000);
+        QTest::newRow("pipe") << "fifo" << "r-pipe.png" << int(FreeImageReader::Status::NotRegularFile)
+                              << qint64(0) << qint64(0);
+        QTest::newRow("cut jpeg") << "cut jpeg" << "r-cut.jpg" << int(FreeImageReader::Status::Damaged)
+                                  << qint64(0) << qint64(0);
+    }
+
+    void readerRefusesBeforeDecoding()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, fileName);
+        QFETCH(int, status);
+        QFETCH(qint64, width);
+        QFETCH(qint64, height);
+        const QString file = m_dir.filePath(fileName);
+        QVERIFY(make(kind, file));
+
+        FreeImageReader::Problem problem;
+        QVERIFY(resetPeak());
+        QImage image;
+        bool sameFromOldEntry = false;
+        {
+            AddressSpaceCap cap;
+            AnswerWatch watch(file);
+            image = FreeImageReader::readImage(file, &problem);
+            sameFromOldEntry = FreeImageReader::readImageWithFreeImage(file).isNull() == image.isNull();
+            QVERIFY2(!watch.late(), "no answer within 60 s");
+        }
+        QVERIFY(peakBytes() < peakLimit);
+        QCOMPARE(int(problem.status), status);
+        QCOMPARE(problem.width, width);
+        QCOMPARE(problem.height, height);
+        // Only a damaged file gives back what it could decode.
+        QCOMPARE(image.isNull(), problem.status != FreeImageReader::Status::Damaged);
+        QVERIFY(sameFromOldEntry);
+    }
+};
+
+QTEST_MAIN(HostileImportTest)
+#include "tst_hostileimport.moc"
