@@ -81,6 +81,38 @@ private:
     rlimit m_previous{};
 };
 
+// Collects the messages in which FreeImage or Qt say an allocation failed.
+// Under the cap a decoder that goes for the size a hostile header declares
+// fails at once and never shows in the peak; this is where it shows instead.
+class RefusedAllocations
+{
+public:
+    RefusedAllocations()
+    {
+        s_seen.clear();
+        s_previous = qInstallMessageHandler(collect);
+    }
+    ~RefusedAllocations() { qInstallMessageHandler(s_previous); }
+
+    QStringList seen() const { return s_seen; }
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (text.contains(QLatin1String("allocation failed"), Qt::CaseInsensitive)
+            || text.contains(QLatin1String("out of memory"), Qt::CaseInsensitive))
+            s_seen << text;
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+
+    static QStringList s_seen;
+    static QtMessageHandler s_previous;
+};
+
+QStringList RefusedAllocations::s_seen;
+QtMessageHandler RefusedAllocations::s_previous = nullptr;
+
 // ---- an answer within answerSeconds ----
 
 // Notes an import that has not answered within answerSeconds. If the file is
@@ -230,9 +262,14 @@ QByteArray bmpDeclaring(qint32 width, qint32 height)
     QByteArray bmp = encoded(pattern(64, 64), "BMP");
     if (bmp.size() < 54) // file header and BITMAPINFOHEADER
         return QByteArray();
-    qToLittleEndian(width, bmp.data() + 18);
-    qToLittleEndian(height, bmp.data() + 22);
-    qToLittleEndian(quint32(0), bmp.data() + 34); // image size: "work it out"
+    const auto field = [](qint32 value) {
+        QByteArray bytes(4, '\0');
+        qToLittleEndian(value, bytes.data());
+        return bytes;
+    };
+    bmp.replace(18, 4, field(width));
+    bmp.replace(22, 4, field(height));
+    bmp.replace(34, 4, field(0)); // image size: "work it out"
     return bmp;
 }
 
@@ -513,17 +550,21 @@ private slots:
         QString error = QStringLiteral("untouched");
         int answer = -1;
         bool late = false;
+        QStringList refused;
         QVERIFY(resetPeak());
         {
             AddressSpaceCap cap;
+            RefusedAllocations allocations;
             AnswerWatch watch(file);
             answer = container.addFiles({file}, error);
             late = watch.late();
+            refused = allocations.seen();
         }
         const qint64 peak = peakBytes();
         qInfo("%s: peak %lld MB", qPrintable(fileName), peak / MiB);
 
         QVERIFY2(!late, "no answer within 60 s");
+        QVERIFY2(refused.isEmpty(), qPrintable(refused.join(QLatin1Char('\n'))));
         QVERIFY2(peak < peakLimit, qPrintable(QStringLiteral("peak %1 MB").arg(peak / MiB)));
         QCOMPARE(answer, result);
         if (result == ImagesContainer::NoError) {
@@ -594,10 +635,12 @@ private slots:
         bool sameFromOldEntry = false;
         {
             AddressSpaceCap cap;
+            RefusedAllocations allocations;
             AnswerWatch watch(file);
             image = FreeImageReader::readImage(file, &problem);
             sameFromOldEntry = FreeImageReader::readImageWithFreeImage(file).isNull() == image.isNull();
             QVERIFY2(!watch.late(), "no answer within 60 s");
+            QVERIFY2(allocations.seen().isEmpty(), qPrintable(allocations.seen().join(QLatin1Char('\n'))));
         }
         QVERIFY(peakBytes() < peakLimit);
         QCOMPARE(int(problem.status), status);
