@@ -160,6 +160,17 @@ bool readDeclaredSize(FREE_IMAGE_FORMAT format, const QString &fileName, qint64 
     return true;
 }
 
+// A complete JPEG ends with the EOI marker, possibly followed by padding
+// that some cameras add; the engine refuses a file without one, by the same
+// test.
+bool jpegIsCut(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(qMax<qint64>(0, file.size() - 4096)))
+        return false;
+    return !file.readAll().contains("\xff\xd9");
+}
+
 // libtiff stops quietly at a page directory that lies past the end of the
 // file, so a multi-page file cut short would only look shorter: follow the
 // chain of page directories to tell.
@@ -242,11 +253,9 @@ QImage FreeImageReader::readImage(const QString &fileName, Problem *problem)
         if (width > 0 && !PixelLimits::fits(width, height)) {
             outcome = problemOf(Status::TooLarge, -1, width, height);
         } else {
-            g_freeImageMessages = 0;
             FIBITMAP *dib = FreeImage_Load(format, path.constData(), 0);
-            // libjpeg decodes a cut or corrupt file as far as it can and only
-            // warns about the rest.
-            const bool damaged = format == FIF_JPEG && g_freeImageMessages > 0;
+            // libjpeg decodes a cut file as far as it can and fills the rest.
+            const bool damaged = format == FIF_JPEG && jpegIsCut(fileName);
             if (dib && !PixelLimits::fits(FreeImage_GetWidth(dib), FreeImage_GetHeight(dib))) {
                 outcome = problemOf(Status::TooLarge, -1, FreeImage_GetWidth(dib), FreeImage_GetHeight(dib));
             } else if (dib) {

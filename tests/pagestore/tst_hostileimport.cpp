@@ -427,6 +427,8 @@ private:
             return writeTiff16(file, FIT_UINT16, 48, 32, 0x8080);
         if (kind == "cut jpeg")
             return write(cut(encoded(pattern(200, 150), "JPEG"), 0.6));
+        if (kind == "padded jpeg") // some cameras pad after the end marker
+            return write(encoded(pattern(200, 150), "JPEG") + QByteArray(1000, '\0'));
         if (kind == "cut tiff") {
             const QString whole = m_dir.filePath(QStringLiteral("whole-three.tif"));
             QFile::remove(whole);
@@ -526,6 +528,8 @@ private slots:
             << "cut jpeg" << "cut.jpg" << load
             << "The file is damaged or cut short; only what could be read was added." << 1 << QSize(200, 150)
             << QString() << 0;
+        QTest::newRow("jpeg padded after its end")
+            << "padded jpeg" << "padded.jpg" << ok << QString() << 1 << QSize(200, 150) << QString() << 0;
         QTest::newRow("three-page tiff cut short")
             << "cut tiff" << "cut.tif" << load
             << "The file is damaged or cut short; only what could be read was added." << 2 << QSize(30, 20)
@@ -552,6 +556,7 @@ private slots:
         bool late = false;
         QStringList refused;
         QVERIFY(resetPeak());
+        const qint64 start = statusKiB("VmRSS:") * 1024;
         {
             AddressSpaceCap cap;
             RefusedAllocations allocations;
@@ -561,7 +566,7 @@ private slots:
             refused = allocations.seen();
         }
         const qint64 peak = peakBytes();
-        qInfo("%s: peak %lld MB", qPrintable(fileName), peak / MiB);
+        qInfo("%s: peak %lld MB, %lld MB above the start", qPrintable(fileName), peak / MiB, (peak - start) / MiB);
 
         QVERIFY2(!late, "no answer within 60 s");
         QVERIFY2(refused.isEmpty(), qPrintable(refused.join(QLatin1Char('\n'))));
