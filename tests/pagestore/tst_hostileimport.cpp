@@ -200,17 +200,27 @@ quint32 crc32(const QByteArray &bytes)
     return crc ^ 0xffffffffu;
 }
 
-QByteArray bigEndian32(quint32 value)
+// The bytes of an integer, in either order.
+template <typename T>
+QByteArray bigEndian(T value)
 {
-    QByteArray bytes(4, '\0');
+    QByteArray bytes(int(sizeof(T)), '\0');
     qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+template <typename T>
+QByteArray littleEndian(T value)
+{
+    QByteArray bytes(int(sizeof(T)), '\0');
+    qToLittleEndian(value, bytes.data());
     return bytes;
 }
 
 QByteArray pngChunk(const char *type, const QByteArray &data)
 {
     const QByteArray typed = QByteArray(type) + data;
-    return bigEndian32(quint32(data.size())) + typed + bigEndian32(crc32(typed));
+    return bigEndian<quint32>(quint32(data.size())) + typed + bigEndian<quint32>(crc32(typed));
 }
 
 // A PNG declaring width x height at the given bit depth and colour type,
@@ -220,7 +230,7 @@ QByteArray png(quint32 width, quint32 height, int bitDepth, int colourType, quin
 {
     const int channels = colourType == 6 ? 4 : colourType == 2 ? 3 : 1;
     const qint64 rowBytes = 1 + (qint64(width) * channels * bitDepth + 7) / 8; // filter byte first
-    QByteArray header = bigEndian32(width) + bigEndian32(height);
+    QByteArray header = bigEndian<quint32>(width) + bigEndian<quint32>(height);
     header += char(bitDepth);
     header += char(colourType);
     header += QByteArray(3, '\0'); // deflate, adaptive filters, no interlace
@@ -262,15 +272,42 @@ QByteArray bmpDeclaring(qint32 width, qint32 height)
     QByteArray bmp = encoded(pattern(64, 64), "BMP");
     if (bmp.size() < 54) // file header and BITMAPINFOHEADER
         return QByteArray();
-    const auto field = [](qint32 value) {
-        QByteArray bytes(4, '\0');
-        qToLittleEndian(value, bytes.data());
-        return bytes;
-    };
-    bmp.replace(18, 4, field(width));
-    bmp.replace(22, 4, field(height));
-    bmp.replace(34, 4, field(0)); // image size: "work it out"
+    bmp.replace(18, 4, littleEndian<qint32>(width));
+    bmp.replace(22, 4, littleEndian<qint32>(height));
+    bmp.replace(34, 4, littleEndian<qint32>(0)); // image size: "work it out"
     return bmp;
+}
+
+// FreeImage reads no GIF header alone; the size comes from Qt's reader.
+QByteArray gifDeclaring(const QString &scratch, quint16 width, quint16 height)
+{
+    FIBITMAP *dib = FreeImage_Allocate(64, 64, 8);
+    const bool saved = dib && FreeImage_Save(FIF_GIF, dib, QFile::encodeName(scratch).constData(), 0);
+    if (dib)
+        FreeImage_Unload(dib);
+    QFile file(scratch);
+    if (!saved || !file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray gif = file.readAll();
+    if (gif.size() < 13)
+        return QByteArray();
+    // The logical screen, then the first image after the colour table and
+    // any extension blocks.
+    gif.replace(6, 2, littleEndian<quint16>(width));
+    gif.replace(8, 2, littleEndian<quint16>(height));
+    const uchar packed = uchar(gif.at(10));
+    int at = 13 + ((packed & 0x80) ? 3 * (2 << (packed & 7)) : 0);
+    while (at < gif.size() && uchar(gif.at(at)) == 0x21) {
+        at += 2;
+        while (at < gif.size() && gif.at(at) != 0)
+            at += 1 + uchar(gif.at(at));
+        ++at;
+    }
+    if (at + 9 > gif.size() || uchar(gif.at(at)) != 0x2c)
+        return QByteArray();
+    gif.replace(at + 5, 2, littleEndian<quint16>(width));
+    gif.replace(at + 7, 2, littleEndian<quint16>(height));
+    return gif;
 }
 
 // ---- TIFF ----
@@ -289,8 +326,8 @@ QByteArray greyTiff(const QList<TiffPage> &pages)
 {
     QByteArray tiff("II*\0\0\0\0\0", 8);
     qint64 link = 4; // where the offset of the next directory goes
-    auto u16 = [](quint16 v) { QByteArray b(2, '\0'); qToLittleEndian(v, b.data()); return b; };
-    auto u32 = [](quint32 v) { QByteArray b(4, '\0'); qToLittleEndian(v, b.data()); return b; };
+    const auto u16 = [](quint32 v) { return littleEndian<quint16>(quint16(v)); };
+    const auto u32 = littleEndian<quint32>;
     for (const TiffPage &page : pages) {
         const quint32 strip = quint32(tiff.size());
         tiff += QByteArray(int(page.dataBytes), char(page.grey));
@@ -405,6 +442,10 @@ private:
             return write(jpegDeclaring(65000, 65000));
         if (kind == "bmp")
             return write(bmpDeclaring(40000, 40000));
+        if (kind == "gif")
+            return write(gifDeclaring(m_dir.filePath(QStringLiteral("scratch.gif")), 65535, 65535));
+        if (kind == "plain gif")
+            return write(gifDeclaring(m_dir.filePath(QStringLiteral("scratch.gif")), 64, 64));
         if (kind == "tiff")
             return write(greyTiff({{60000, 60000, 0x80, 4096}}));
         if (kind == "tiff huge middle page")
@@ -484,6 +525,11 @@ private slots:
         QTest::newRow("bmp declaring 40000 x 40000")
             << "bmp" << "huge.bmp" << load
             << "The image is too large: 40000 x 40000 pixels " + limits << 0 << QSize() << QString() << 0;
+        QTest::newRow("gif declaring 65535 x 65535")
+            << "gif" << "huge.gif" << load
+            << "The image is too large: 65535 x 65535 pixels " + limits << 0 << QSize() << QString() << 0;
+        QTest::newRow("gif of a sane size") << "plain gif" << "plain.gif" << ok << QString() << 1 << QSize(64, 64)
+                                            << QString() << 0;
         QTest::newRow("tiff declaring 60000 x 60000")
             << "tiff" << "huge.tif" << load
             << "Page 1 is too large and was left out: 60000 x 60000 pixels " + limits << 0 << QSize()
