@@ -269,6 +269,8 @@ ImagesContainer::Error ImagesContainer::addFiles(const QStringList &fileNames, Q
             error = reasons.isEmpty() ? fileName : fileName + QLatin1Char('\n') + reasons.join(QLatin1Char('\n'));
             qCritical() << "ImagesContainer::Error ImagesContainer::addFiles(const QStringList&, QString&)"
                         << "cannot load" << fileName << reasons;
+            VLOG(error) << "ImagesContainer::Error ImagesContainer::addFiles(const QStringList&, QString&) "
+                        << "cannot load " << fileName << " " << reasons.join(QLatin1Char(' '));
             return result;
         }
     }
@@ -331,8 +333,9 @@ ImagesContainer::Error ImagesContainer::loadPdfFile(const QString &fileName, QSt
         // image; a page beyond what the engine accepts is left out instead,
         // before any pixel is allocated.
         const QSizeF points = page->pageSizeF();
-        const qint64 width = qRound64(points.width() * dpi / 72.0);
-        const qint64 height = qRound64(points.height() * dpi / 72.0);
+        // (A page smaller than a pixel still becomes one.)
+        const qint64 width = qMax<qint64>(1, qRound64(points.width() * dpi / 72.0));
+        const qint64 height = qMax<qint64>(1, qRound64(points.height() * dpi / 72.0));
         if (!PixelLimits::fits(width, height)) {
             reasons << tr("Page %1 is too large and was left out: %2 x %3 points would be %4 x %5 pixels at %6 dpi (%7).")
                            .arg(i + 1)

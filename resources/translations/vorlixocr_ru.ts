@@ -164,7 +164,7 @@
         <translation>Страницу %1 не удалось прочитать, она пропущена.</translation>
     </message>
     <message>
-        <location line="+262"/>
+        <location line="+265"/>
         <source>Page %1 is too large and was left out: %2 x %3 points would be %4 x %5 pixels at %6 dpi (%7).</source>
         <translation>Страница %1 слишком велика и пропущена: %2 x %3 пунктов при %6 dpi дали бы %4 x %5 пикселей (%7).</translation>
     </message>

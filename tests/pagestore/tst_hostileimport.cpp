@@ -378,7 +378,7 @@ bool writeTiff16(const QString &path, FREE_IMAGE_TYPE type, int width, int heigh
 
 // Two pages, each with a line of text: a small one (113 x 85 points, 40 x
 // 30 mm) and one with a square MediaBox of the given side in points.
-QByteArray pdfWithHugePage(const QByteArray &side)
+QByteArray twoPagePdf(const QByteArray &side)
 {
     const QByteArray content = "BT /F1 12 Tf 10 40 Td (Page) Tj ET";
     const QByteArray resources = "/Resources << /Font << /F1 6 0 R >> >> /Contents 5 0 R";
@@ -455,7 +455,7 @@ private:
         if (kind == "folder")
             return QDir().mkdir(file);
         if (kind.startsWith("pdf "))
-            return write(pdfWithHugePage(kind.mid(4).toLatin1()));
+            return write(twoPagePdf(kind.mid(4).toLatin1()));
         if (kind == "png rgb16")
             return write(png16(QImage::Format_RGBX64, QColor(200, 100, 50)));
         if (kind == "png rgba16")
@@ -558,6 +558,9 @@ private slots:
             << "Page 2 is too large and was left out: 1000000 x 1000000 points would be 4166667 x 4166667 pixels at 300 dpi "
                    + limits
             << 1 << QSize(472, 354) << QString() << 11811;
+        // A page smaller than a pixel still becomes one.
+        QTest::newRow("pdf page of 0.1 pt") << "pdf 0.1" << "speck.pdf" << ok << QString() << 2 << QSize(472, 354)
+                                            << QString() << 11811;
         QTest::newRow("png 16-bit rgb") << "png rgb16" << "rgb16.png" << ok << QString() << 1 << QSize(48, 32)
                                         << "#c86432" << 11811;
         QTest::newRow("png 16-bit rgba") << "png rgba16" << "rgba16.png" << ok << QString() << 1
@@ -601,6 +604,7 @@ private slots:
         int answer = -1;
         bool late = false;
         QStringList refused;
+        MessageCapture log;
         QVERIFY(resetPeak());
         const qint64 start = statusKiB("VmRSS:") * 1024;
         {
@@ -623,6 +627,9 @@ private slots:
         } else {
             QCOMPARE(error.section(QLatin1Char('\n'), 0, 0), file);
             QCOMPARE(error.section(QLatin1Char('\n'), 1), reason);
+            // The log says it as well.
+            QVERIFY(log.contains(file));
+            QVERIFY(reason.isEmpty() || log.contains(reason));
         }
         QCOMPARE(container.size(), pages);
         if (pages == 0)
