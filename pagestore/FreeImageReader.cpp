@@ -136,6 +136,42 @@ bool isNotRegularFile(const QString &fileName)
     return info.exists() && !info.isFile();
 }
 
+// The image size in a JPEG 2000 codestream's SIZ segment, which the decoder
+// allocates by; in a JP2 file the codestream is the contents of the "jp2c"
+// box. False when there is no such segment where it must be.
+bool readJpeg2000Size(FREE_IMAGE_FORMAT format, const QString &fileName, qint64 &width, qint64 &height)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (format == FIF_JP2) {
+        for (;;) {
+            const QByteArray box = file.read(8);
+            if (box.size() < 8)
+                return false;
+            const quint64 start = quint64(file.pos()) - 8;
+            quint64 length = qFromBigEndian<quint32>(box.constData());
+            if (box.mid(4, 4) == "jp2c")
+                break;
+            if (length == 1) { // a 64-bit length follows the type
+                const QByteArray extended = file.read(8);
+                if (extended.size() < 8)
+                    return false;
+                length = qFromBigEndian<quint64>(extended.constData());
+            }
+            if (length < 8 || !file.seek(qint64(start + length)))
+                return false; // the last box (length 0) would have been jp2c
+        }
+    }
+    const QByteArray siz = file.read(24);
+    if (siz.size() < 24 || !siz.startsWith("\xff\x4f\xff\x51"))
+        return false;
+    const auto at = [&siz](int offset) { return qint64(qFromBigEndian<quint32>(siz.constData() + offset)); };
+    width = at(8) - at(16);   // Xsiz - XOsiz
+    height = at(12) - at(20); // Ysiz - YOsiz
+    return width > 0 && height > 0;
+}
+
 // The size a file declares, read without decoding a pixel; false when the
 // header cannot be read. Formats that FreeImage cannot read header-only are
 // asked of Qt's readers; when those cannot tell either, size stays unknown
@@ -143,6 +179,8 @@ bool isNotRegularFile(const QString &fileName)
 bool readDeclaredSize(FREE_IMAGE_FORMAT format, const QString &fileName, qint64 &width, qint64 &height)
 {
     width = height = 0;
+    if (format == FIF_J2K || format == FIF_JP2)
+        return readJpeg2000Size(format, fileName, width, height);
     if (FreeImage_FIFSupportsNoPixels(format)) {
         FIBITMAP *header = FreeImage_Load(format, QFile::encodeName(fileName).constData(), FIF_LOAD_NOPIXELS);
         if (!header)

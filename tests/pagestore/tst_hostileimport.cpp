@@ -278,17 +278,24 @@ QByteArray bmpDeclaring(qint32 width, qint32 height)
     return bmp;
 }
 
-// FreeImage reads no GIF header alone; the size comes from Qt's reader.
-QByteArray gifDeclaring(const QString &scratch, quint16 width, quint16 height)
+// A blank image in a format only FreeImage writes, through a scratch file.
+QByteArray savedByFreeImage(FREE_IMAGE_FORMAT format, int width, int height, int bitsPerPixel,
+                            const QString &scratch)
 {
-    FIBITMAP *dib = FreeImage_Allocate(64, 64, 8);
-    const bool saved = dib && FreeImage_Save(FIF_GIF, dib, QFile::encodeName(scratch).constData(), 0);
+    FIBITMAP *dib = FreeImage_Allocate(width, height, bitsPerPixel);
+    const bool saved = dib && FreeImage_Save(format, dib, QFile::encodeName(scratch).constData(), 0);
     if (dib)
         FreeImage_Unload(dib);
     QFile file(scratch);
     if (!saved || !file.open(QIODevice::ReadOnly))
         return QByteArray();
-    QByteArray gif = file.readAll();
+    return file.readAll();
+}
+
+// FreeImage reads no GIF header alone; the size comes from Qt's reader.
+QByteArray gifDeclaring(const QString &scratch, quint16 width, quint16 height)
+{
+    QByteArray gif = savedByFreeImage(FIF_GIF, 64, 64, 8, scratch);
     if (gif.size() < 13)
         return QByteArray();
     // The logical screen, then the first image after the colour table and
@@ -308,6 +315,24 @@ QByteArray gifDeclaring(const QString &scratch, quint16 width, quint16 height)
     gif.replace(at + 5, 2, littleEndian<quint16>(width));
     gif.replace(at + 7, 2, littleEndian<quint16>(height));
     return gif;
+}
+
+// A JPEG 2000 file (J2K codestream or JP2) of 64 x 48 pixels whose headers
+// are made to declare width x height.
+QByteArray jpeg2000Declaring(FREE_IMAGE_FORMAT format, const QString &scratch, quint32 width, quint32 height)
+{
+    QByteArray bytes = savedByFreeImage(format, 64, 48, 24, scratch);
+    const int siz = bytes.indexOf("\xff\x4f\xff\x51");
+    if (siz < 0)
+        return QByteArray();
+    bytes.replace(siz + 8, 4, bigEndian<quint32>(width));
+    bytes.replace(siz + 12, 4, bigEndian<quint32>(height));
+    const int header = bytes.indexOf("ihdr"); // JP2 says it once more
+    if (header >= 0) {
+        bytes.replace(header + 4, 4, bigEndian<quint32>(height));
+        bytes.replace(header + 8, 4, bigEndian<quint32>(width));
+    }
+    return bytes;
 }
 
 // ---- TIFF ----
@@ -446,6 +471,12 @@ private:
             return write(gifDeclaring(m_dir.filePath(QStringLiteral("scratch.gif")), 65535, 65535));
         if (kind == "plain gif")
             return write(gifDeclaring(m_dir.filePath(QStringLiteral("scratch.gif")), 64, 64));
+        if (kind == "j2k" || kind == "jp2" || kind == "plain j2k" || kind == "plain jp2") {
+            const bool huge = !kind.startsWith("plain");
+            return write(jpeg2000Declaring(kind.endsWith("j2k") ? FIF_J2K : FIF_JP2,
+                                           m_dir.filePath(QStringLiteral("scratch.") + kind.right(3)),
+                                           huge ? 60000 : 64, huge ? 60000 : 48));
+        }
         if (kind == "tiff")
             return write(greyTiff({{60000, 60000, 0x80, 4096}}));
         if (kind == "tiff huge middle page")
@@ -513,23 +544,30 @@ private slots:
         const int load = ImagesContainer::LoadError;
         const int ok = ImagesContainer::NoError;
         const QString limits = QStringLiteral("(at most 32767 pixels a side and 300 megapixels).");
-        QTest::newRow("png 1-bit 40000 x 40000, complete")
-            << "png 1-bit whole" << "bilevel.png" << load
-            << "The image is too large: 40000 x 40000 pixels " + limits << 0 << QSize() << QString() << 0;
-        QTest::newRow("png rgba declaring 40000 x 40000")
-            << "png rgba header" << "rgba.png" << load
-            << "The image is too large: 40000 x 40000 pixels " + limits << 0 << QSize() << QString() << 0;
-        QTest::newRow("jpeg declaring 65000 x 65000")
-            << "jpeg" << "huge.jpg" << load
-            << "The image is too large: 65000 x 65000 pixels " + limits << 0 << QSize() << QString() << 0;
-        QTest::newRow("bmp declaring 40000 x 40000")
-            << "bmp" << "huge.bmp" << load
-            << "The image is too large: 40000 x 40000 pixels " + limits << 0 << QSize() << QString() << 0;
-        QTest::newRow("gif declaring 65535 x 65535")
-            << "gif" << "huge.gif" << load
-            << "The image is too large: 65535 x 65535 pixels " + limits << 0 << QSize() << QString() << 0;
-        QTest::newRow("gif of a sane size") << "plain gif" << "plain.gif" << ok << QString() << 1 << QSize(64, 64)
-                                            << QString() << 0;
+        const QString notRegular = QStringLiteral("This is not a regular file (a folder, device or pipe); it was not opened.");
+        const QString damaged = QStringLiteral("The file is damaged or cut short; only what could be read was added.");
+        // A whole image refused for its declared size, and a file taken in whole.
+        const auto tooLarge = [&](const char *row, const char *kind, const char *fileName, const char *size) {
+            QTest::newRow(row) << kind << fileName << load
+                               << QStringLiteral("The image is too large: %1 pixels ").arg(QLatin1String(size)) + limits
+                               << 0 << QSize() << QString() << 0;
+        };
+        const auto taken = [&](const char *row, const char *kind, const char *fileName, QSize size,
+                               const QString &color, int dotsPerMeter) {
+            QTest::newRow(row) << kind << fileName << ok << QString() << 1 << size << color << dotsPerMeter;
+        };
+
+        tooLarge("png 1-bit 40000 x 40000, complete", "png 1-bit whole", "bilevel.png", "40000 x 40000");
+        tooLarge("png rgba declaring 40000 x 40000", "png rgba header", "rgba.png", "40000 x 40000");
+        tooLarge("jpeg declaring 65000 x 65000", "jpeg", "huge.jpg", "65000 x 65000");
+        tooLarge("bmp declaring 40000 x 40000", "bmp", "huge.bmp", "40000 x 40000");
+        tooLarge("gif declaring 65535 x 65535", "gif", "huge.gif", "65535 x 65535");
+        taken("gif of a sane size", "plain gif", "plain.gif", QSize(64, 64), QString(), 0);
+        // Neither FreeImage nor Qt tell a JPEG 2000 size without decoding.
+        tooLarge("j2k declaring 60000 x 60000", "j2k", "huge.j2k", "60000 x 60000");
+        tooLarge("jp2 declaring 60000 x 60000", "jp2", "huge.jp2", "60000 x 60000");
+        taken("j2k of a sane size", "plain j2k", "plain.j2k", QSize(64, 48), QString(), 0);
+        taken("jp2 of a sane size", "plain jp2", "plain.jp2", QSize(64, 48), QString(), 0);
         QTest::newRow("tiff declaring 60000 x 60000")
             << "tiff" << "huge.tif" << load
             << "Page 1 is too large and was left out: 60000 x 60000 pixels " + limits << 0 << QSize()
@@ -538,14 +576,9 @@ private slots:
             << "tiff huge middle page" << "middle.tif" << load
             << "Page 2 is too large and was left out: 60000 x 60000 pixels " + limits << 2 << QSize(40, 30)
             << "#3c3c3c" << 0;
-        QTest::newRow("pipe named png")
-            << "fifo" << "pipe.png" << load
-            << "This is not a regular file (a folder, device or pipe); it was not opened." << 0 << QSize()
-            << QString() << 0;
-        QTest::newRow("folder named pdf")
-            << "folder" << "folder.pdf" << load
-            << "This is not a regular file (a folder, device or pipe); it was not opened." << 0 << QSize()
-            << QString() << 0;
+        QTest::newRow("pipe named png") << "fifo" << "pipe.png" << load << notRegular << 0 << QSize() << QString() << 0;
+        QTest::newRow("folder named pdf") << "folder" << "folder.pdf" << load << notRegular << 0 << QSize()
+                                          << QString() << 0;
         // The small first page comes in at 300 dpi; the huge one would need
         // 60000 (or 4166667) pixels a side at 300 dpi and is left out.
         QTest::newRow("pdf page of 14400 pt")
@@ -561,28 +594,18 @@ private slots:
         // A page smaller than a pixel still becomes one.
         QTest::newRow("pdf page of 0.1 pt") << "pdf 0.1" << "speck.pdf" << ok << QString() << 2 << QSize(472, 354)
                                             << QString() << 11811;
-        QTest::newRow("png 16-bit rgb") << "png rgb16" << "rgb16.png" << ok << QString() << 1 << QSize(48, 32)
-                                        << "#c86432" << 11811;
-        QTest::newRow("png 16-bit rgba") << "png rgba16" << "rgba16.png" << ok << QString() << 1
-                                         << QSize(48, 32) << "#c86432" << 11811;
+        taken("png 16-bit rgb", "png rgb16", "rgb16.png", QSize(48, 32), "#c86432", 11811);
+        taken("png 16-bit rgba", "png rgba16", "rgba16.png", QSize(48, 32), "#c86432", 11811);
         // A uniform 16-bit grey must stay that grey, not be stretched to
         // black or white.
-        QTest::newRow("png 16-bit grey") << "png grey16" << "grey16.png" << ok << QString() << 1
-                                         << QSize(48, 32) << "#808080" << 11811;
-        QTest::newRow("tiff 16-bit rgb") << "tiff rgb16" << "rgb16.tif" << ok << QString() << 1
-                                         << QSize(48, 32) << "#c89868" << 0;
-        QTest::newRow("tiff 16-bit grey") << "tiff grey16" << "grey16.tif" << ok << QString() << 1
-                                          << QSize(48, 32) << "#808080" << 0;
-        QTest::newRow("jpeg cut short")
-            << "cut jpeg" << "cut.jpg" << load
-            << "The file is damaged or cut short; only what could be read was added." << 1 << QSize(200, 150)
-            << QString() << 0;
-        QTest::newRow("jpeg padded after its end")
-            << "padded jpeg" << "padded.jpg" << ok << QString() << 1 << QSize(200, 150) << QString() << 0;
-        QTest::newRow("three-page tiff cut short")
-            << "cut tiff" << "cut.tif" << load
-            << "The file is damaged or cut short; only what could be read was added." << 2 << QSize(30, 20)
-            << QColor(Qt::red).name() << 0;
+        taken("png 16-bit grey", "png grey16", "grey16.png", QSize(48, 32), "#808080", 11811);
+        taken("tiff 16-bit rgb", "tiff rgb16", "rgb16.tif", QSize(48, 32), "#c89868", 0);
+        taken("tiff 16-bit grey", "tiff grey16", "grey16.tif", QSize(48, 32), "#808080", 0);
+        QTest::newRow("jpeg cut short") << "cut jpeg" << "cut.jpg" << load << damaged << 1 << QSize(200, 150)
+                                        << QString() << 0;
+        taken("jpeg padded after its end", "padded jpeg", "padded.jpg", QSize(200, 150), QString(), 0);
+        QTest::newRow("three-page tiff cut short") << "cut tiff" << "cut.tif" << load << damaged << 2 << QSize(30, 20)
+                                                   << QColor(Qt::red).name() << 0;
     }
 
     void hostileFiles()
