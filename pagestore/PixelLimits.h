@@ -2,10 +2,11 @@
 
 #include <QtGlobal>
 
-// The largest page the recognition engine accepts (engine/ImageLoader uses the
-// same numbers). The page store refuses larger pages from the file header,
-// before anything is decoded, so a hostile header cannot exhaust memory; the
-// page store does not link the engine, hence the copy.
+// The largest page the recognition engine accepts. The page store refuses
+// larger pages from the file header, before anything is decoded, so a hostile
+// header cannot exhaust memory. The page store does not link the engine,
+// hence the copy; recognition/FRService.cpp, which sees both, checks at
+// compile time that it matches engine/ImageLoader.h.
 namespace PixelLimits {
 
 constexpr qint64 MaxSide = 32767;
