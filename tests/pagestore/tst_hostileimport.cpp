@@ -61,8 +61,8 @@ bool resetPeak()
 
 // Caps the address space for one row, so that a decoder that does allocate
 // what a hostile header asks for fails there instead of pushing the shared
-// machine into the OOM killer. The cap is far above peakLimit: the memory
-// check, not the cap, decides the row.
+// machine into the OOM killer. The cap is far above peakLimit; an allocation
+// it stops shows in RefusedAllocations.
 class AddressSpaceCap
 {
 public:
@@ -592,7 +592,7 @@ private slots:
                    + limits
             << 1 << QSize(472, 354) << QString() << 11811;
         // A page smaller than a pixel still becomes one.
-        QTest::newRow("pdf page of 0.1 pt") << "pdf 0.1" << "speck.pdf" << ok << QString() << 2 << QSize(472, 354)
+        QTest::newRow("pdf page of 0.1 pt") << "pdf 0.1" << "tiny.pdf" << ok << QString() << 2 << QSize(472, 354)
                                             << QString() << 11811;
         taken("png 16-bit rgb", "png rgb16", "rgb16.png", QSize(48, 32), "#c86432", 11811);
         taken("png 16-bit rgba", "png rgba16", "rgba16.png", QSize(48, 32), "#c86432", 11811);
