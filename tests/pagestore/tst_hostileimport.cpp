@@ -483,6 +483,8 @@ private:
             return write(greyTiff({{40, 30, 0x3c, 1200}, {60000, 60000, 0x80, 4096}, {30, 40, 0xb4, 1200}}));
         if (kind == "fifo")
             return ::mkfifo(QFile::encodeName(file).constData(), 0600) == 0;
+        if (kind == "device link")
+            return QFile::link(QStringLiteral("/dev/zero"), file);
         if (kind == "folder")
             return QDir().mkdir(file);
         if (kind.startsWith("pdf "))
@@ -577,6 +579,8 @@ private slots:
             << "Page 2 is too large and was left out: 60000 x 60000 pixels " + limits << 2 << QSize(40, 30)
             << "#3c3c3c" << 0;
         QTest::newRow("pipe named png") << "fifo" << "pipe.png" << load << notRegular << 0 << QSize() << QString() << 0;
+        QTest::newRow("link to a device named png") << "device link" << "zero.png" << load << notRegular << 0
+                                                    << QSize() << QString() << 0;
         QTest::newRow("folder named pdf") << "folder" << "folder.pdf" << load << notRegular << 0 << QSize()
                                           << QString() << 0;
         // The small first page comes in at 300 dpi; the huge one would need
