@@ -5,6 +5,7 @@
 #include "ImageStorage.h"
 #include "Log.h"
 #include "PdfPageWriter.h"
+#include "PixelLimits.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -44,6 +45,49 @@ private:
 
 constexpr int dotsPerMeter300 = 11811;
 constexpr int dotsPerMeter72 = 2834;
+
+QString pixelLimitsText()
+{
+    return ImagesContainer::tr("at most %1 pixels a side and %2 megapixels")
+        .arg(PixelLimits::MaxSide)
+        .arg(PixelLimits::MaxPixels / 1000000);
+}
+
+// What the user is told about a file or page the reader could not take in
+// whole; empty when the file name alone says enough.
+QString describe(const FreeImageReader::Problem &problem)
+{
+    using Status = FreeImageReader::Status;
+    const bool wholeFile = problem.page < 0;
+    switch (problem.status) {
+    case Status::Ok:
+        break;
+    case Status::NotRegularFile:
+        return ImagesContainer::tr("This is not a regular file (a folder, device or pipe); it was not opened.");
+    case Status::TooLarge:
+        return wholeFile
+            ? ImagesContainer::tr("The image is too large: %1 x %2 pixels (%3).")
+                  .arg(problem.width).arg(problem.height).arg(pixelLimitsText())
+            : ImagesContainer::tr("Page %1 is too large and was left out: %2 x %3 pixels (%4).")
+                  .arg(problem.page + 1).arg(problem.width).arg(problem.height).arg(pixelLimitsText());
+    case Status::Damaged:
+        return wholeFile
+            ? ImagesContainer::tr("The file is damaged or cut short; only what could be read was added.")
+            : ImagesContainer::tr("Page %1 is damaged and was left out.").arg(problem.page + 1);
+    case Status::Unreadable:
+        if (!wholeFile)
+            return ImagesContainer::tr("Page %1 cannot be read and was left out.").arg(problem.page + 1);
+        break;
+    }
+    return QString();
+}
+
+void addDescription(QStringList &reasons, const FreeImageReader::Problem &problem)
+{
+    const QString text = describe(problem);
+    if (!text.isEmpty())
+        reasons << text;
+}
 
 } // namespace
 
@@ -218,35 +262,49 @@ ImagesContainer::Error ImagesContainer::addFiles(const QStringList &fileNames, Q
         const QString &fileName = fileNames.at(int(i));
         emit progressChanged(int(i * 100 / count));
         QCoreApplication::processEvents();
-        const QMimeType type = mimeDatabase.mimeTypeForFile(fileName);
-        const Error result = type.inherits(QStringLiteral("application/pdf"))
-            ? loadPdfFile(fileName)
-            : loadImageFile(fileName);
+        // The content probe opens the file, which never returns for a pipe;
+        // anything but a regular file goes to the image reader, which refuses
+        // it by name.
+        const bool pdf = QFileInfo(fileName).isFile()
+                         && mimeDatabase.mimeTypeForFile(fileName).inherits(QStringLiteral("application/pdf"));
+        QStringList reasons;
+        const Error result = pdf ? loadPdfFile(fileName, reasons) : loadImageFile(fileName, reasons);
         if (result != NoError) {
-            error = fileName;
+            error = reasons.isEmpty() ? fileName : fileName + QLatin1Char('\n') + reasons.join(QLatin1Char('\n'));
+            qCritical() << "ImagesContainer::Error ImagesContainer::addFiles(const QStringList&, QString&)"
+                        << "cannot load" << fileName << reasons;
+            VLOG(error) << "ImagesContainer::Error ImagesContainer::addFiles(const QStringList&, QString&) "
+                        << "cannot load " << fileName << " " << reasons.join(QLatin1Char(' '));
             return result;
         }
     }
     return NoError;
 }
 
-ImagesContainer::Error ImagesContainer::loadImageFile(const QString &fileName)
+ImagesContainer::Error ImagesContainer::loadImageFile(const QString &fileName, QStringList &reasons)
 {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix == QLatin1String("tiff") || suffix == QLatin1String("tif")) {
         int added = 0;
+        std::vector<FreeImageReader::Problem> problems;
         const int pages = FreeImageReader::readTiffPages(
-            fileName, [&](const QImage &page) { added += insertPage(page, fileName) ? 1 : 0; });
+            fileName, [&](const QImage &page) { added += insertPage(page, fileName) ? 1 : 0; }, nullptr,
+            &problems);
+        for (const FreeImageReader::Problem &problem : problems)
+            addDescription(reasons, problem);
         // Good pages of a file with a damaged page stay, but the file is reported.
-        return added > 0 && added == pages ? NoError : LoadError;
+        return added > 0 && added == pages && problems.empty() ? NoError : LoadError;
     }
-    const QImage image = FreeImageReader::readImageWithFreeImage(fileName);
-    if (image.isNull())
+    FreeImageReader::Problem problem;
+    const QImage image = FreeImageReader::readImage(fileName, &problem);
+    addDescription(reasons, problem);
+    if (image.isNull() || !insertPage(image, fileName))
         return LoadError;
-    return insertPage(image, fileName) ? NoError : LoadError;
+    // What could be decoded of a damaged file stays, but the file is reported.
+    return problem.status == FreeImageReader::Status::Ok ? NoError : LoadError;
 }
 
-ImagesContainer::Error ImagesContainer::loadPdfFile(const QString &fileName)
+ImagesContainer::Error ImagesContainer::loadPdfFile(const QString &fileName, QStringList &reasons)
 {
     std::unique_ptr<Poppler::Document> document(
         Poppler::Document::load(fileName, QByteArray(), QByteArray()));
@@ -263,21 +321,43 @@ ImagesContainer::Error ImagesContainer::loadPdfFile(const QString &fileName)
     const int count = document->numPages();
     if (count <= 0)
         return LoadError; // nothing in it can become a page
+    bool pageLeftOut = false;
     for (int i = 0; i < count; ++i) {
         emit progressChanged(int(qint64(i) * 100 / count));
         QCoreApplication::processEvents();
         if (d->breakPdfLoading)
-            return NoError;
+            return pageLeftOut ? LoadError : NoError;
 
         std::unique_ptr<Poppler::Page> page(document->page(i));
         if (!page)
             return LoadError;
         const bool hasText = !page->text(QRectF()).isEmpty();
         const double dpi = hasText ? 300.0 : 72.0;
+        // The renderer answers a page it cannot allocate with a tiny blank
+        // image; a page beyond what the engine accepts is left out instead,
+        // before any pixel is allocated.
+        const QSizeF points = page->pageSizeF();
+        // (A page smaller than a pixel still becomes one.)
+        const qint64 width = qMax<qint64>(1, qRound64(points.width() * dpi / 72.0));
+        const qint64 height = qMax<qint64>(1, qRound64(points.height() * dpi / 72.0));
+        if (!PixelLimits::fits(width, height)) {
+            reasons << tr("Page %1 is too large and was left out: %2 x %3 points would be %4 x %5 pixels at %6 dpi (%7).")
+                           .arg(i + 1)
+                           .arg(points.width(), 0, 'f', 0)
+                           .arg(points.height(), 0, 'f', 0)
+                           .arg(width)
+                           .arg(height)
+                           .arg(dpi, 0, 'f', 0)
+                           .arg(pixelLimitsText());
+            pageLeftOut = true;
+            continue;
+        }
         QImage image = page->renderToImage(dpi, dpi, -1, -1, -1, -1, Poppler::Page::Rotate0);
         page.reset();
-        if (image.isNull())
+        if (image.isNull() || qAbs(image.width() - width) > 1 || qAbs(image.height() - height) > 1) {
+            reasons << tr("Page %1 could not be rendered.").arg(i + 1);
             return LoadError;
+        }
         // Rendered on opaque paper every pixel is opaque: drop the alpha channel
         // without touching the pixels, which keeps the stored PNG small and fast.
         if (opaquePaper && (image.format() == QImage::Format_ARGB32
@@ -290,7 +370,7 @@ ImagesContainer::Error ImagesContainer::loadPdfFile(const QString &fileName)
         image = QImage();
         QCoreApplication::processEvents();
     }
-    return NoError;
+    return pageLeftOut ? LoadError : NoError;
 }
 
 ImagesContainer::Error ImagesContainer::deleteCurrentPage()

@@ -66,8 +66,10 @@ signals:
     void progressChanged(int percentage);
 
 private:
-    Error loadImageFile(const QString &fileName);
-    Error loadPdfFile(const QString &fileName);
+    // Each adds what the user should be told about a file it could not
+    // take in whole to reasons.
+    Error loadImageFile(const QString &fileName, QStringList &reasons);
+    Error loadPdfFile(const QString &fileName, QStringList &reasons);
     bool insertPage(const QImage &image, const QString &fileName);
     bool refusedDuringImport(const char *signature) const;
     void announcePosition();

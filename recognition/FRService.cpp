@@ -2,8 +2,10 @@
 
 #include "ImagesContainer.h"
 #include "Log.h"
+#include "PixelLimits.h"
 
 #include "engine/Engine.h"
+#include "engine/ImageLoader.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -14,6 +16,11 @@
 #include <numeric>
 
 using namespace vorlix::engine;
+
+// Pages reach the engine through the page store, which refuses oversized
+// ones by its own copy of the engine's limits.
+static_assert(PixelLimits::MaxSide == ImageLoader::MaxSide && PixelLimits::MaxPixels == ImageLoader::MaxPixels,
+              "the page store and the engine must agree on the largest page");
 
 void FRService::ProgressCallback::onProgress(int percentage, bool &cancel)
 {

@@ -127,6 +127,54 @@
     </message>
 </context>
 <context>
+    <name>ImagesContainer</name>
+    <message>
+        <location filename="../../pagestore/ImagesContainer.cpp" line="+47"/>
+        <source>at most %1 pixels a side and %2 megapixels</source>
+        <translation>не более %1 пикселей по стороне и %2 мегапикселей</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>This is not a regular file (a folder, device or pipe); it was not opened.</source>
+        <translation>Это не обычный файл (папка, устройство или канал); он не открывался.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The image is too large: %1 x %2 pixels (%3).</source>
+        <translation>Изображение слишком велико: %1 x %2 пикселей (%3).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page %1 is too large and was left out: %2 x %3 pixels (%4).</source>
+        <translation>Страница %1 слишком велика и пропущена: %2 x %3 пикселей (%4).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file is damaged or cut short; only what could be read was added.</source>
+        <translation>Файл повреждён или обрезан; добавлено только то, что удалось прочитать.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page %1 is damaged and was left out.</source>
+        <translation>Страница %1 повреждена и пропущена.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Page %1 cannot be read and was left out.</source>
+        <translation>Страницу %1 не удалось прочитать, она пропущена.</translation>
+    </message>
+    <message>
+        <location line="+265"/>
+        <source>Page %1 is too large and was left out: %2 x %3 points would be %4 x %5 pixels at %6 dpi (%7).</source>
+        <translation>Страница %1 слишком велика и пропущена: %2 x %3 пунктов при %6 dpi дали бы %4 x %5 пикселей (%7).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Page %1 could not be rendered.</source>
+        <translation>Не удалось отрисовать страницу %1.</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <location filename="../../scanning/ui/PasswordDialog.ui" line="+14"/>

@@ -93,8 +93,10 @@ QString colorOf(const QImage &image)
     return QColor(image.pixel(image.width() / 2, image.height() / 2)).name();
 }
 
-bool writeTiff(const QString &path, const QList<QImage> &pages)
+bool writeTiff(const QString &path, const QList<QImage> &pages, int flags)
 {
+    // The fax codings take black and white only.
+    const bool bilevel = flags == TIFF_CCITTFAX3 || flags == TIFF_CCITTFAX4;
     FIMULTIBITMAP *tiff = FreeImage_OpenMultiBitmap(FIF_TIFF, QFile::encodeName(path).constData(),
                                                     TRUE, FALSE, TRUE, 0);
     if (!tiff)
@@ -105,14 +107,14 @@ bool writeTiff(const QString &path, const QList<QImage> &pages)
         for (int y = 0; y < image.height(); ++y)
             std::memcpy(FreeImage_GetScanLine(dib32, image.height() - 1 - y), image.constScanLine(y),
                         size_t(image.width()) * 4);
-        FIBITMAP *dib = FreeImage_ConvertTo24Bits(dib32);
+        FIBITMAP *dib = bilevel ? FreeImage_Threshold(dib32, 128) : FreeImage_ConvertTo24Bits(dib32);
         FreeImage_SetDotsPerMeterX(dib, unsigned(image.dotsPerMeterX()));
         FreeImage_SetDotsPerMeterY(dib, unsigned(image.dotsPerMeterY()));
         FreeImage_AppendPage(tiff, dib);
         FreeImage_Unload(dib);
         FreeImage_Unload(dib32);
     }
-    return FreeImage_CloseMultiBitmap(tiff, TIFF_NONE);
+    return FreeImage_CloseMultiBitmap(tiff, flags);
 }
 
 bool breakTiffPage(const QString &path, int page)

@@ -26,8 +26,10 @@ QImage page(int width, int height, const QColor &color, int dotsPerMeter = 11811
 // The colour name of a page's middle pixel, "null" for a null image.
 QString colorOf(const QImage &image);
 
-// A multi-page uncompressed TIFF written with FreeImage.
-bool writeTiff(const QString &path, const QList<QImage> &pages);
+// A multi-page TIFF written with FreeImage, uncompressed unless flags name a
+// FreeImage TIFF coding (TIFF_LZW, TIFF_CCITTFAX4, ...; the fax codings
+// store the pages black and white).
+bool writeTiff(const QString &path, const QList<QImage> &pages, int flags = 0);
 
 // Points the strips of one TIFF page past the end of the file, so that page
 // cannot be decoded while the others still can.

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <FreeImage.h>
+
 namespace {
 
 using fixtures::encoded;
@@ -157,6 +159,38 @@ private slots:
         QVERIFY(qAbs(container.getImage(0).dotsPerMeterY() - 7874) <= 1); // 200 dpi
     }
 
+    // Each page's size is read from its header before it is decoded; that
+    // must work for the codings scanners write, not only for plain strips.
+    void tiffCodings_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QString>("second"); // colour of the second page
+        QTest::newRow("fax group 4") << int(TIFF_CCITTFAX4) << name(Qt::black);
+        QTest::newRow("fax group 3") << int(TIFF_CCITTFAX3) << name(Qt::black);
+        QTest::newRow("lzw") << int(TIFF_LZW) << name(Qt::blue);
+        QTest::newRow("deflate") << int(TIFF_DEFLATE) << name(Qt::blue);
+        QTest::newRow("packbits") << int(TIFF_PACKBITS) << name(Qt::blue);
+        QTest::newRow("jpeg") << int(TIFF_JPEG) << QString(); // lossy: colour not compared
+    }
+
+    void tiffCodings()
+    {
+        QFETCH(int, flags);
+        QFETCH(QString, second);
+        const QString file = path(QStringLiteral("coded-%1.tif").arg(flags));
+        QVERIFY(fixtures::writeTiff(file, {fixtures::page(64, 48, Qt::white), fixtures::page(48, 64, Qt::blue)},
+                                    flags));
+        ImagesContainer container;
+        QString error;
+        QCOMPARE(container.addFiles({file}, error), ImagesContainer::NoError);
+        QCOMPARE(container.size(), 2);
+        QCOMPARE(container.getImage(0).size(), QSize(64, 48));
+        QCOMPARE(container.getImage(1).size(), QSize(48, 64));
+        QCOMPARE(fixtures::colorOf(container.getImage(0)), name(Qt::white));
+        if (!second.isEmpty())
+            QCOMPARE(fixtures::colorOf(container.getImage(1)), second);
+    }
+
     void tiffWithOneBadPage()
     {
         const QString file = path(QStringLiteral("damaged.tif"));
@@ -167,7 +201,8 @@ private slots:
         ImagesContainer container;
         QString error;
         QCOMPARE(container.addFiles({file}, error), ImagesContainer::LoadError);
-        QCOMPARE(error, file);
+        // The file first, then which page was left out.
+        QCOMPARE(error, file + QStringLiteral("\nPage 2 is damaged and was left out."));
         QCOMPARE(container.size(), 2);
         QCOMPARE(fixtures::colorOf(container.getImage(0)), name(Qt::red));
         QCOMPARE(fixtures::colorOf(container.getImage(1)), name(Qt::blue));
