@@ -114,9 +114,9 @@ QMap<QString, QString> Interface::currentOptionValues() const
     return values;
 }
 
-int Interface::applyOptionValues(const QMap<QString, QString> &values)
+int Interface::applyOptionValues(const QMap<QString, QString> &values, QStringList *refused)
 {
-    return d->applyOptionValues(values);
+    return d->applyOptionValues(values, refused);
 }
 
 QString Interface::deviceName() const

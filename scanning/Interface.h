@@ -93,7 +93,9 @@ public:
 
     QMap<QString, QString> currentOptionValues() const;
     // Number of values accepted; -1 when no device is open or it is scanning.
-    int applyOptionValues(const QMap<QString, QString> &values);
+    // `refused`, when given, receives "name = value" for every active option
+    // that did not take its value.
+    int applyOptionValues(const QMap<QString, QString> &values, QStringList *refused = nullptr);
 
     QString deviceName() const;
     QString deviceVendor() const;

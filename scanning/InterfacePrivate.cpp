@@ -20,6 +20,8 @@
 #include "ScanThread.h"
 #include "StringOption.h"
 
+#include <QDebug>
+
 #include <QRegularExpression>
 #include <QVarLengthArray>
 
@@ -322,11 +324,30 @@ void InterfacePrivate::clearDeviceOptions()
     m_waitForExternalButton = false;
 }
 
-int InterfacePrivate::applyOptionValues(QMap<QString, QString> values)
+int InterfacePrivate::applyOptionValues(QMap<QString, QString> values, QStringList *refused)
 {
     if (!m_handle || (m_scanThread && m_scanThread->isRunning()))
         return -1;
     int accepted = 0;
+    auto apply = [&](BaseOption *option, const QString &value) {
+        // An empty text is a choice the form left open: the device keeps
+        // its value.
+        if (value.isEmpty())
+            return;
+        if (option->setValue(QVariant(value))) {
+            ++accepted;
+            return;
+        }
+        // A hidden or disabled option takes no value whatever it is; only a
+        // value the device could have taken and did not is worth a word.
+        if (option->state() != Option::StateActive)
+            return;
+        const QString entry = option->name() + QStringLiteral(" = ") + value;
+        qWarning().noquote() << "int SaneCore::Interface::applyOptionValues(const QMap<QString, QString>&)"
+                             << "The device refused" << entry;
+        if (refused)
+            refused->append(entry);
+    };
     // The source decides which modes exist and the mode which depths and
     // resolutions exist, so these two go first whatever the map order.
     for (OptionId id : {OptSource, OptMode}) {
@@ -336,14 +357,13 @@ int InterfacePrivate::applyOptionValues(QMap<QString, QString> values)
         const auto it = values.find(option->name());
         if (it == values.end())
             continue;
-        if (option->setValue(QVariant(it.value())))
-            ++accepted;
+        apply(option, it.value());
         values.erase(it);
     }
     for (BaseOption *option : qAsConst(m_options)) {
         const auto it = values.constFind(option->name());
-        if (it != values.constEnd() && option->setValue(QVariant(it.value())))
-            ++accepted;
+        if (it != values.constEnd())
+            apply(option, it.value());
     }
     return accepted;
 }

@@ -32,7 +32,7 @@ public:
     Interface::OpenStatus open(const QString &deviceName, const QString *userName, const QString *password);
     bool closeDevice();
     BaseOption *optionObject(OptionId id) const;
-    int applyOptionValues(QMap<QString, QString> values);
+    int applyOptionValues(QMap<QString, QString> values, QStringList *refused);
     void startScan();
     void stopScan();
 

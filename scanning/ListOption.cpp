@@ -1,5 +1,7 @@
 #include "ListOption.h"
 
+#include "OptionValueAliases.h"
+
 #include "Log.h"
 
 #include <QVarLengthArray>
@@ -179,6 +181,16 @@ bool ListOption::setValue(const QVariant &value)
             for (int i = 0; i < m_entryCount && !match; ++i) {
                 if (QString::fromUtf8(strings[i]) == text)
                     match = strings[i];
+            }
+            if (!match) {
+                // Our settings say "ADF" or "Gray"; the driver may call them
+                // otherwise.
+                QStringList offered;
+                for (int i = 0; i < m_entryCount; ++i)
+                    offered << QString::fromUtf8(strings[i]);
+                const int alias = OptionValueAliases::match(text, offered);
+                if (alias >= 0)
+                    match = strings[alias];
             }
             if (!match)
                 return false;

@@ -40,6 +40,7 @@ PageSizeOption::PageSizeOption(BaseOption *topLeftX, BaseOption *topLeftY, BaseO
     m_resolution = resolution;
 
     m_names << QPageSize::name(QPageSize::Custom);
+    m_keys << QPageSize::key(QPageSize::Custom);
     m_sizes << QPageSize::size(QPageSize::Custom, QPageSize::Millimeter);
 
     const double maxWidth = toMillimetres(bottomRightX, bottomRightX->maximumValue().toDouble());
@@ -53,6 +54,7 @@ PageSizeOption::PageSizeOption(BaseOption *topLeftX, BaseOption *topLeftY, BaseO
         if (fits(size)) {
             m_sizes << size;
             m_names << QPageSize::name(id);
+            m_keys << QPageSize::key(id);
         }
     }
     for (QPageSize::PageSizeId id : candidates) {
@@ -60,6 +62,7 @@ PageSizeOption::PageSizeOption(BaseOption *topLeftX, BaseOption *topLeftY, BaseO
         if (fits(size)) {
             m_sizes << size;
             m_names << tr("Landscape %1", "Page size landscape").arg(QPageSize::name(id));
+            m_keys << QStringLiteral("Landscape ") + QPageSize::key(id);
         }
     }
 
@@ -119,6 +122,11 @@ bool PageSizeOption::setValue(const QVariant &value)
             break;
         }
     }
+    if (found < 0)
+        found = m_keys.indexOf(text);
+    // Settings files written by the Russian interface hold its name.
+    if (found < 0 && text == QString::fromUtf8("Особый"))
+        found = 0;
     if (found < 0)
         return false;
     m_index = found;

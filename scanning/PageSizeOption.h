@@ -50,6 +50,9 @@ private:
     int m_index = -1;
     Option::OptionState m_state = Option::StateDisabled;
     QVariantList m_names;
+    // The same entries in words that do not change with the language
+    // ("Custom", "A4", "Landscape A4"), for settings written in either.
+    QStringList m_keys;
     QList<QSizeF> m_sizes;
 };
 

@@ -85,7 +85,7 @@
 <context>
     <name>FRService</name>
     <message>
-        <location filename="../../recognition/FRService.cpp" line="+40"/>
+        <location filename="../../recognition/FRService.cpp" line="+47"/>
         <source>Core languages</source>
         <translation type="unfinished"></translation>
     </message>
@@ -129,7 +129,7 @@
 <context>
     <name>ImagesContainer</name>
     <message>
-        <location filename="../../pagestore/ImagesContainer.cpp" line="+47"/>
+        <location filename="../../pagestore/ImagesContainer.cpp" line="+51"/>
         <source>at most %1 pixels a side and %2 megapixels</source>
         <translation type="unfinished"></translation>
     </message>
@@ -302,7 +302,7 @@
 <context>
     <name>SaneCore::Interface</name>
     <message>
-        <location filename="../../scanning/InterfacePrivate.cpp" line="+433"/>
+        <location filename="../../scanning/InterfacePrivate.cpp" line="+453"/>
         <source>Scanning stopped by user.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -328,13 +328,13 @@
 <context>
     <name>SaneCore::PageSizeOption</name>
     <message>
-        <location filename="../../scanning/PageSizeOption.cpp" line="+62"/>
+        <location filename="../../scanning/PageSizeOption.cpp" line="+64"/>
         <source>Landscape %1</source>
         <comment>Page size landscape</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Scan area size</source>
         <translation type="unfinished"></translation>
     </message>
@@ -397,14 +397,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../scanning/ui/ScannerSelectDialog.cpp" line="+270"/>
-        <location line="+55"/>
+        <location filename="../../scanning/ui/ScannerSelectDialog.cpp" line="+272"/>
+        <location line="+76"/>
         <location line="+137"/>
         <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-192"/>
+        <location line="-213"/>
         <source>Scanning device is not activated</source>
         <translation type="unfinished"></translation>
     </message>
@@ -419,7 +419,18 @@
         <translation>Opening the scanner failed for unknown reasons.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+22"/>
+        <source>Scanner settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The scanner did not accept these settings:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>Settings are not available for this device</source>
         <translation type="unfinished"></translation>
     </message>
@@ -535,7 +546,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../scanning/ui/ScannerSettingsDialog.cpp" line="+44"/>
+        <location filename="../../scanning/ui/ScannerSettingsDialog.cpp" line="+53"/>
         <source>Flatbed</source>
         <translation type="unfinished"></translation>
     </message>

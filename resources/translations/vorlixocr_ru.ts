@@ -85,7 +85,7 @@
 <context>
     <name>FRService</name>
     <message>
-        <location filename="../../recognition/FRService.cpp" line="+289"/>
+        <location filename="../../recognition/FRService.cpp" line="+296"/>
         <location line="+6"/>
         <source>Content Engine Error</source>
         <translation>Ошибка Content Engine</translation>
@@ -129,7 +129,7 @@
 <context>
     <name>ImagesContainer</name>
     <message>
-        <location filename="../../pagestore/ImagesContainer.cpp" line="+47"/>
+        <location filename="../../pagestore/ImagesContainer.cpp" line="+51"/>
         <source>at most %1 pixels a side and %2 megapixels</source>
         <translation>не более %1 пикселей по стороне и %2 мегапикселей</translation>
     </message>
@@ -302,7 +302,7 @@
 <context>
     <name>SaneCore::Interface</name>
     <message>
-        <location filename="../../scanning/InterfacePrivate.cpp" line="+433"/>
+        <location filename="../../scanning/InterfacePrivate.cpp" line="+453"/>
         <source>Scanning stopped by user.</source>
         <translation>Сканирование остановлено пользователем.</translation>
     </message>
@@ -328,13 +328,13 @@
 <context>
     <name>SaneCore::PageSizeOption</name>
     <message>
-        <location filename="../../scanning/PageSizeOption.cpp" line="+62"/>
+        <location filename="../../scanning/PageSizeOption.cpp" line="+64"/>
         <source>Landscape %1</source>
         <comment>Page size landscape</comment>
         <translation>%1 (альбомная)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Scan area size</source>
         <translation>Размер области сканирования</translation>
     </message>
@@ -397,14 +397,14 @@
         <translation>Отмена</translation>
     </message>
     <message>
-        <location filename="../../scanning/ui/ScannerSelectDialog.cpp" line="+270"/>
-        <location line="+55"/>
+        <location filename="../../scanning/ui/ScannerSelectDialog.cpp" line="+272"/>
+        <location line="+76"/>
         <location line="+137"/>
         <source>Information</source>
         <translation>Информация</translation>
     </message>
     <message>
-        <location line="-192"/>
+        <location line="-213"/>
         <source>Scanning device is not activated</source>
         <translation>Сканирующее устройство не активировано</translation>
     </message>
@@ -419,7 +419,19 @@
         <translation>Открыть сканер не удалось по неизвестным причинам</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+22"/>
+        <source>Scanner settings</source>
+        <translation>Настройки сканера</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The scanner did not accept these settings:
+%1</source>
+        <translation>Сканер не принял эти настройки:
+%1</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>Settings are not available for this device</source>
         <translation>Настройки недоступны для этого устройства</translation>
     </message>
@@ -535,7 +547,7 @@
         <translation>Отмена</translation>
     </message>
     <message>
-        <location filename="../../scanning/ui/ScannerSettingsDialog.cpp" line="+44"/>
+        <location filename="../../scanning/ui/ScannerSettingsDialog.cpp" line="+53"/>
         <source>Flatbed</source>
         <translation>Планшетный</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "ScannerSelectDialog.h"
 
 #include "OptionNames.h"
+#include "OptionValueAliases.h"
 #include "PasswordDialog.h"
 #include "ScannerSettingsDialog.h"
 #include "ScanningUiResources.h"
@@ -15,6 +16,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPageSize>
 #include <QSettings>
 #include <QStandardItem>
 
@@ -37,7 +39,7 @@ QMap<QString, QString> defaultScanSettings()
         {BatchModeOptionName, QStringLiteral("false")},
         {BatchTimeDelayOptionName, QStringLiteral("10")},
         {InvertColorsOptionName, QStringLiteral("false")},
-        {PageSizeOptionName, QString::fromUtf8("Особый")},
+        {PageSizeOptionName, QPageSize::key(QPageSize::Custom)},
         {QStringLiteral("tl-x"), QStringLiteral("0.000000")},
         {QStringLiteral("tl-y"), QStringLiteral("0.000000")},
         {QStringLiteral("br-x"), QStringLiteral("215.899994")},
@@ -290,8 +292,29 @@ void ScannerSelectDialog::scan(const QString &name, Interface::OpenStatus status
     m_messageShown = false;
     setScanning(true);
     m_ui->progressBar->setValue(0);
-    m_scanInterface->applyOptionValues(m_scanSettings);
+    QStringList refused;
+    m_scanInterface->applyOptionValues(m_scanSettings, &refused);
+    keepDeviceValues();
+    if (!refused.isEmpty()) {
+        QMessageBox::warning(this, tr("Scanner settings"),
+                             tr("The scanner did not accept these settings:\n%1")
+                                 .arg(refused.join(QLatin1Char('\n'))));
+    }
     m_scanInterface->startScan();
+}
+
+// Our settings name some choices in a word of their own ("ADF"); once the
+// device took one, keep the device's word for it, so that the settings file
+// holds what the device understands.
+void ScannerSelectDialog::keepDeviceValues()
+{
+    const QMap<QString, QString> device = m_scanInterface->currentOptionValues();
+    for (auto it = m_scanSettings.begin(); it != m_scanSettings.end(); ++it) {
+        const auto current = device.constFind(it.key());
+        if (current != device.constEnd() && current.value() != it.value()
+            && OptionValueAliases::sameMeaning(it.value(), current.value()))
+            it.value() = current.value();
+    }
 }
 
 void ScannerSelectDialog::startScan()

@@ -57,6 +57,7 @@ public Q_SLOTS:
 private Q_SLOTS:
     SaneCore::Interface::OpenStatus openScan(const QString &name);
     void scan(const QString &name, SaneCore::Interface::OpenStatus status);
+    void keepDeviceValues();
     void startScan();
     void settingsScan();
     void stopScan();

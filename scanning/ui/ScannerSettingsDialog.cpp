@@ -1,11 +1,13 @@
 #include "ScannerSettingsDialog.h"
 
 #include "OptionNames.h"
+#include "OptionValueAliases.h"
 #include "ScanningUiResources.h"
 #include "ui_ScannerSettingsDialog.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QPageSize>
 #include <QSpinBox>
 
 namespace {
@@ -23,8 +25,15 @@ const QString BottomRightY = QStringLiteral("br-y");
 
 void selectData(QComboBox *box, const QString &value)
 {
-    // No current entry at all when the stored value is not one of ours.
-    box->setCurrentIndex(box->findData(value));
+    // A device's own word for one of our choices ("Automatic Document
+    // Feeder" for "ADF") selects that choice; no current entry at all when
+    // the stored value is none of ours.
+    int index = box->findData(value);
+    for (int i = 0; index < 0 && i < box->count(); ++i) {
+        if (SaneCore::OptionValueAliases::sameMeaning(box->itemData(i).toString(), value))
+            index = i;
+    }
+    box->setCurrentIndex(index);
 }
 
 // General number form, at most six significant digits: 215.9, 296.926, 0.
@@ -108,7 +117,7 @@ QMap<QString, QString> ScannerSettingsDialog::values() const
         {SaneCore::BatchModeOptionName, QStringLiteral("false")},
         {SaneCore::BatchTimeDelayOptionName, QStringLiteral("10")},
         {SaneCore::InvertColorsOptionName, QStringLiteral("false")},
-        {SaneCore::PageSizeOptionName, QStringLiteral("Особый")},
+        {SaneCore::PageSizeOptionName, QPageSize::key(QPageSize::Custom)},
     };
 
     const QList<QPair<QString, const QDoubleSpinBox *>> geometry = {

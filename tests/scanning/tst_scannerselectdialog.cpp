@@ -111,7 +111,7 @@ QList<QPair<QString, QString>> pairs(const Settings &settings)
 
 const Settings Defaults = {
     {"Sane::BatchMode", "false"}, {"Sane::BatchTimeDelay", "10"}, {"Sane::InvertColors", "false"},
-    {"Sane::PageSize", QString::fromUtf8("Особый")}, {"tl-x", "0.000000"}, {"tl-y", "0.000000"},
+    {"Sane::PageSize", QStringLiteral("Custom")}, {"tl-x", "0.000000"}, {"tl-y", "0.000000"},
     {"br-x", "215.899994"}, {"br-y", "296.925995"}, {"resolution", "300"}, {"brightness", "0"},
     {"contrast", "0"}, {"compression", "JPEG"}, {"mode", "Color"}, {"source", "Flatbed"}};
 
@@ -276,6 +276,8 @@ private slots:
     void stopButtonEndsABatchJob();
     void setupAndScan_data();
     void setupAndScan();
+    void feederChosenInTheSettings_data();
+    void feederChosenInTheSettings();
     void russianAndEnglish();
     void addFromScannerAsTheWindowDoesIt();
 
@@ -454,6 +456,13 @@ void TestScannerSelectDialog::scanJobs_data()
     // The test backend's feeder runs dry after ten sheets.
     QTest::newRow("feeder") << feeder << 10
                             << QStringList{"Information: " + QString::fromUtf8(sane_strstatus(SANE_STATUS_NO_DOCS))};
+    // A value the device refuses is said before the page is scanned with
+    // the device's own value.
+    Settings refused = Quick;
+    refused.insert("test-picture", "Mona Lisa");
+    QTest::newRow("refused value")
+        << refused << 1
+        << QStringList{"Scanner settings: The scanner did not accept these settings:\ntest-picture = Mona Lisa"};
 }
 
 void TestScannerSelectDialog::scanJobs()
@@ -565,7 +574,7 @@ void TestScannerSelectDialog::setupAndScan_data()
 
     QTest::newRow("cancelled") << false << 0 << Defaults;
     Settings edited = {{"Sane::BatchMode", "false"}, {"Sane::BatchTimeDelay", "10"},
-                       {"Sane::InvertColors", "false"}, {"Sane::PageSize", QString::fromUtf8("Особый")},
+                       {"Sane::InvertColors", "false"}, {"Sane::PageSize", QStringLiteral("Custom")},
                        {"tl-x", "0"}, {"tl-y", "0"}, {"br-x", "50"}, {"br-y", "40.5"}, {"resolution", "75"},
                        {"brightness", "0"}, {"contrast", "0"}, {"compression", "JPEG"}, {"mode", "Gray"},
                        {"source", "Flatbed"}};
@@ -629,6 +638,59 @@ void TestScannerSelectDialog::setupAndScan()
     dialog.saveSettings();
     QFETCH(Settings, saved);
     QCOMPARE(savedSettings(), pairs(saved));
+}
+
+void TestScannerSelectDialog::feederChosenInTheSettings_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("feederEntry");
+    QTest::newRow("Russian") << "ru" << QString::fromUtf8("АПД");
+    QTest::newRow("English") << "en" << "ADF";
+}
+
+// The form offers its own words for the choices; the device has its own
+// ("Automatic Document Feeder"). The job must run on the feeder, and the
+// settings file must keep the device's word and no translated text.
+void TestScannerSelectDialog::feederChosenInTheSettings()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, feederEntry);
+
+    writeIni({{"Desk scanner", "test:0", true}}, {});
+    ModalAnswerer boxes;
+    ScannerSelectDialog dialog;
+    dialog.loadTranslation(language);
+    dialog.show();
+    QVERIFY(waitForDevices(dialog));
+    QSignalSpy finished(&dialog, &QDialog::finished);
+
+    boxes.expect([feederEntry](QWidget *widget) {
+        auto *settings = qobject_cast<ScannerSettingsDialog *>(widget);
+        if (!settings)
+            return;
+        auto *source = child<QComboBox>(*settings, "ScanSourceCB");
+        source->setCurrentIndex(source->findText(feederEntry));
+        auto *resolution = child<QComboBox>(*settings, "PermissionCB");
+        resolution->setCurrentIndex(resolution->findData("75"));
+        auto *mode = child<QComboBox>(*settings, "ColorModeCB");
+        mode->setCurrentIndex(mode->findData("Gray"));
+        child<QToolButton>(*settings, "scanTB")->click();
+    });
+    child<QPushButton>(dialog, "btnScanSetup")->click();
+    QVERIFY(finished.wait(120000));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    // The test backend's feeder runs dry after ten sheets; nothing refused.
+    QCOMPARE(dialog.images().size(), 10);
+    QCOMPARE(boxes.seen.size(), 2);
+    QCOMPARE(boxes.seen.at(0).kind, QString("ScannerSettingsDialog"));
+
+    dialog.saveSettings();
+    QMap<QString, QString> saved;
+    for (const auto &entry : savedSettings())
+        saved.insert(entry.first, entry.second);
+    QCOMPARE(saved.value("source"), QString("Automatic Document Feeder"));
+    QCOMPARE(saved.value("Sane::PageSize"), QString("Custom"));
+    dialog.loadTranslation("en");
 }
 
 void TestScannerSelectDialog::russianAndEnglish()

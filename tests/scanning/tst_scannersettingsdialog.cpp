@@ -18,14 +18,14 @@ namespace {
 
 const Settings Defaults = {
     {"Sane::BatchMode", "false"}, {"Sane::BatchTimeDelay", "10"}, {"Sane::InvertColors", "false"},
-    {"Sane::PageSize", QString::fromUtf8("Особый")}, {"tl-x", "0.000000"}, {"tl-y", "0.000000"},
+    {"Sane::PageSize", QStringLiteral("Custom")}, {"tl-x", "0.000000"}, {"tl-y", "0.000000"},
     {"br-x", "215.899994"}, {"br-y", "296.925995"}, {"resolution", "300"}, {"brightness", "0"},
     {"contrast", "0"}, {"compression", "JPEG"}, {"mode", "Color"}, {"source", "Flatbed"}};
 
 const Settings Fixed = {{"Sane::BatchMode", "false"},
                         {"Sane::BatchTimeDelay", "10"},
                         {"Sane::InvertColors", "false"},
-                        {"Sane::PageSize", QString::fromUtf8("Особый")}};
+                        {"Sane::PageSize", QStringLiteral("Custom")}};
 
 Settings withFixed(Settings settings)
 {
@@ -100,13 +100,22 @@ void TestScannerSettingsDialog::shownAndReturned_data()
     // Values the lists do not offer leave no current entry and come back
     // empty; our own options are always reset.
     QTest::newRow("unknown entries, our options set")
-        << Settings{{"resolution", "400"}, {"mode", "color"}, {"brightness", "-250"}, {"br-y", "100.123456"},
+        << Settings{{"resolution", "400"}, {"mode", "Halftone"}, {"brightness", "-250"}, {"br-y", "100.123456"},
                     {"Sane::BatchMode", "true"}, {"Sane::BatchTimeDelay", "3"}, {"Sane::InvertColors", "true"},
                     {"Sane::PageSize", "A4"}}
         << QMap<QString, QString>{{"ColorModeCB", ""}, {"PermissionCB", ""}, {"ScanSourceCB", "-"},
                                   {"BrightnesSB", "-250"}, {"ContrastSB", "-"}, {"CompressionCB", "-"},
                                   {"tlXSB", "-"}, {"tlYSB", "-"}, {"brXSB", "-"}, {"brYSB", "100.123 mm"}}
         << withFixed({{"resolution", ""}, {"mode", ""}, {"brightness", "-250"}, {"br-y", "100.123"}});
+
+    // Settings that hold a device's own words for our choices show those
+    // choices, and hand our words back.
+    QTest::newRow("device words")
+        << Settings{{"source", "Automatic Document Feeder"}, {"mode", "Grey"}}
+        << QMap<QString, QString>{{"ColorModeCB", "grey"}, {"PermissionCB", "-"}, {"ScanSourceCB", "ADF"},
+                                  {"BrightnesSB", "-"}, {"ContrastSB", "-"}, {"CompressionCB", "-"},
+                                  {"tlXSB", "-"}, {"tlYSB", "-"}, {"brXSB", "-"}, {"brYSB", "-"}}
+        << withFixed({{"source", "ADF"}, {"mode", "Gray"}});
 
     QTest::newRow("nothing known") << Settings{{"depth", "8"}}
                                    << QMap<QString, QString>{{"ColorModeCB", "-"}, {"PermissionCB", "-"},

@@ -87,6 +87,16 @@
         <translation>Открыть сканер не удалось по неизвестным причинам</translation>
     </message>
     <message>
+        <source>Scanner settings</source>
+        <translation>Настройки сканера</translation>
+    </message>
+    <message>
+        <source>The scanner did not accept these settings:
+%1</source>
+        <translation>Сканер не принял эти настройки:
+%1</translation>
+    </message>
+    <message>
         <source>Settings are not available for this device</source>
         <translation>Настройки недоступны для этого устройства</translation>
     </message>
