@@ -200,6 +200,8 @@ VorlixOCRMainWindow::VorlixOCRMainWindow(QWidget *parent)
 
     initPreviewControls();
 
+    // One validator for the life of the window; page changes only set the text.
+    ui->pageLineEdit->setValidator(new QIntValidatorZeroFix(0, 100000, this));
     connect(container, &ImagesContainer::pagesChanged, this,
             &VorlixOCRMainWindow::updateNavigation);
     connect(ui->firstPageButton, &QPushButton::clicked, container,
@@ -521,7 +523,6 @@ void VorlixOCRMainWindow::updateNavigation(size_t currentPage, size_t pagesCount
     ui->nextPageButton->setEnabled(c < n);
     ui->lastPageButton->setEnabled(c < n);
 
-    ui->pageLineEdit->setValidator(new QIntValidatorZeroFix(0, 100000, this));
     ui->pageLineEdit->setText(QString::number(c));
     ui->pagesCountLabel->setText(QStringLiteral(" / ") + QString::number(n));
     ui->pageNavigationWidget->setVisible(n > 1);

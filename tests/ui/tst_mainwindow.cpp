@@ -6,6 +6,7 @@
 #include "ImagesContainer.h"
 #include "ModalAnswerer.h"
 #include "PageFixtures.h"
+#include "QIntValidatorZeroFix.h"
 #include "SettingsForm.h"
 #include "TestSupport.h"
 #include "VorlixOCRMainWindow.h"
@@ -644,6 +645,18 @@ private slots:
         QCOMPARE(preselected, QStringLiteral("text/plain"));
         QCOMPARE(m_answerer->take().size(), 1);
         Q_UNUSED(filterText);
+    }
+
+    void pageChangesKeepOneValidator()
+    {
+        addColouredPages({Qt::red, Qt::green, Qt::blue});
+        for (int i = 0; i < 50; ++i)
+            QTest::mouseClick(child<QPushButton>(i % 2 ? "lastPageButton" : "firstPageButton"),
+                              Qt::LeftButton);
+        const QList<QIntValidatorZeroFix *> validators =
+            m_window->findChildren<QIntValidatorZeroFix *>();
+        QCOMPARE(validators.size(), 1);
+        QCOMPARE(child<QLineEdit>("pageLineEdit")->validator(), validators.first());
     }
 
     void filterExtension_data()
