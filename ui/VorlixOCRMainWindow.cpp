@@ -483,7 +483,10 @@ void VorlixOCRMainWindow::slot_languageChanged(QString lang)
     ocr::GlobalSettings::instance()->trace(
         QStringLiteral("[VorlixOCRMainWindow][slot_languageChanged]"), lang);
     loadLanguage(lang);
-    SaneCore::ScannerSelectDialog::instance()->loadTranslation(lang);
+    // Creating the scanner dialog would start a device search; one that
+    // does not exist yet takes the language when it opens.
+    if (SaneCore::ScannerSelectDialog::hasInstance())
+        SaneCore::ScannerSelectDialog::instance()->loadTranslation(lang);
 }
 
 void VorlixOCRMainWindow::slot_recognitionLanguageChanged(QStringList qstrList)
