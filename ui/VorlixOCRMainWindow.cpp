@@ -1,6 +1,7 @@
 #include "VorlixOCRMainWindow.h"
 #include "ui_VorlixOCRMainWindow.h"
 
+#include "ExportTarget.h"
 #include "FRService.h"
 #include "FRServiceRequest.h"
 #include "GlobalSettings.h"
@@ -905,13 +906,25 @@ void VorlixOCRMainWindow::on_action_Export_triggered()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
 
-    values.insert(QStringLiteral("LastSaveFolder"), dialog.directory().path());
-    values.insert(QStringLiteral("LastSaveMimeType"), dialog.selectedMimeTypeFilter());
+    const QString chosen = dialog.selectedFiles().first();
+    const ExportTarget target =
+        ExportTarget::forTypedName(chosen, dialog.selectedMimeTypeFilter(), mimeTypes);
+    const QString file = target.filePath();
+    // The dialog asked about replacing the name it was given, not about the
+    // name with the type's suffix added.
+    if (file != chosen && QFileInfo::exists(file)
+        && QMessageBox::question(this, tr("Vorlix OCR"),
+                                 tr("%1 already exists. Do you want to replace it?").arg(file),
+                                 QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
+
+    values.insert(QStringLiteral("LastSaveFolder"), QFileInfo(file).absolutePath());
+    values.insert(QStringLiteral("LastSaveMimeType"), target.mimeType());
     settings->setRememberedValues(values);
 
-    const QString file = dialog.selectedFiles().first();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int result = d->service->exportFile(file, dialog.selectedMimeTypeFilter());
+    const int result = d->service->exportFile(file, target.mimeType());
     QApplication::restoreOverrideCursor();
     if (result != 0)
         return;
@@ -920,8 +933,8 @@ void VorlixOCRMainWindow::on_action_Export_triggered()
         this, tr("Vorlix OCR"),
         tr("Would you like to open %1 with a suitable application?").arg(file),
         QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::Yes && !dialog.selectedUrls().isEmpty())
-        QDesktopServices::openUrl(dialog.selectedUrls().first());
+    if (answer == QMessageBox::Yes)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 void VorlixOCRMainWindow::on_previewPasswordButton_toggled(bool checked)
@@ -1021,12 +1034,13 @@ void VorlixOCRMainWindow::on_action_SaveProjectAsPdf_triggered()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
 
-    values.insert(QStringLiteral("LastSaveFolder"), dialog.directory().path());
+    const QString file = dialog.selectedFiles().first();
+    values.insert(QStringLiteral("LastSaveFolder"), QFileInfo(file).absolutePath());
     values.insert(QStringLiteral("LastSaveMimeType"), dialog.selectedMimeTypeFilter());
     settings->setRememberedValues(values);
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ImagesContainer::Error result = d->container->saveToPdf(dialog.selectedFiles().first());
+    const ImagesContainer::Error result = d->container->saveToPdf(file);
     QApplication::restoreOverrideCursor();
     if (result != ImagesContainer::NoError)
         QMessageBox::critical(this, messageTitle(), tr("Cannot save project as pdf!"),

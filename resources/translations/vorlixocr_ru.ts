@@ -3478,6 +3478,10 @@
         <translation>Открыть файл %1 в приложении по умолчанию?</translation>
     </message>
     <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>Файл %1 уже существует. Заменить его?</translation>
+    </message>
+    <message>
         <location line="+62"/>
         <source>Paragraphs</source>
         <translation>Параграфы</translation>
