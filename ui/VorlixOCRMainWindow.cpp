@@ -36,6 +36,7 @@
 #include <QScrollerProperties>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QSysInfo>
 #include <QUrl>
 #include <QVariant>
@@ -197,6 +198,12 @@ VorlixOCRMainWindow::VorlixOCRMainWindow(QWidget *parent)
 
     m_statusLabel = new QLabel(this);
     statusBar()->addPermanentWidget(m_statusLabel, 1);
+    // The languages label would leave a message no room; it steps aside
+    // while one is shown.
+    connect(statusBar(), &QStatusBar::messageChanged, m_statusLabel,
+            [label = m_statusLabel](const QString &message) { label->setVisible(message.isEmpty()); });
+    connect(service, &FRService::userWarning, statusBar(),
+            [bar = statusBar()](const QString &text) { bar->showMessage(text); });
     updateLanguagesLabel(settings->uiLanguage(), settings->recognitionLanguageNames());
 
     initPreviewControls();
@@ -494,6 +501,8 @@ void VorlixOCRMainWindow::slot_recognitionLanguageChanged(QStringList qstrList)
 {
     if (qstrList.isEmpty())
         return;
+    // Advice about the recognition languages is followed now.
+    statusBar()->clearMessage();
     const ocr::GlobalSettings *settings = ocr::GlobalSettings::instance();
     updateLanguagesLabel(settings->uiLanguage(), settings->recognitionLanguageNames());
 }
@@ -827,6 +836,7 @@ void VorlixOCRMainWindow::on_action_OCR_triggered()
     ui->menubar->setEnabled(false);
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    statusBar()->clearMessage();
     ui->progressBar->setValue(0);
     ui->progressBar->show();
     QCoreApplication::processEvents();

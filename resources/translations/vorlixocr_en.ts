@@ -125,6 +125,10 @@
         <source>There is no recognised document to export.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No text was found on page %1: check the page image and the recognition languages.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImagesContainer</name>

@@ -125,6 +125,10 @@
         <source>There is no recognised document to export.</source>
         <translation>Нет распознанного документа для экспорта.</translation>
     </message>
+    <message>
+        <source>No text was found on page %1: check the page image and the recognition languages.</source>
+        <translation>На странице %1 не найден текст: проверьте изображение страницы и языки распознавания.</translation>
+    </message>
 </context>
 <context>
     <name>ImagesContainer</name>

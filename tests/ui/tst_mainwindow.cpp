@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QScopedPointer>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -721,6 +722,19 @@ private slots:
             ExportTarget::forTypedName(typed, selected, m_window->service()->exportMimeTypes());
         QCOMPARE(target.filePath(), path);
         QCOMPARE(target.mimeType(), type);
+    }
+
+    void engineWarningShowsInTheStatusBar()
+    {
+        QStatusBar *bar = m_window->statusBar();
+        QVERIFY(m_window->statusLabel()->isVisible());
+        emit m_window->service()->userWarning(QStringLiteral("No text was found on page 2"));
+        QCOMPARE(bar->currentMessage(), QStringLiteral("No text was found on page 2"));
+        // The languages label makes room for the message and comes back after it.
+        QVERIFY(!m_window->statusLabel()->isVisible());
+        QVERIFY(recognise());
+        QCOMPARE(bar->currentMessage(), QString());
+        QVERIFY(m_window->statusLabel()->isVisible());
     }
 
     void pageChangesKeepOneValidator()
