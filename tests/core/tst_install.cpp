@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
+
 class TestInstall : public QObject
 {
     Q_OBJECT
@@ -139,7 +142,11 @@ void TestInstall::installedProgramRuns()
 
 void TestInstall::noInstalledFileNamesTheBuildFolder()
 {
-    const QByteArray buildDir = QByteArrayLiteral(VORLIX_BUILD_DIR);
+    // As 8-bit text and as the UTF-16 of a Qt string literal.
+    const QString buildDir = QStringLiteral(VORLIX_BUILD_DIR);
+    const QByteArray forms[] = {
+        buildDir.toUtf8(),
+        QByteArray(reinterpret_cast<const char *>(buildDir.utf16()), buildDir.size() * 2)};
     QStringList naming;
     int files = 0;
     QDirIterator it(m_prefix.path(), QDir::Files | QDir::Hidden | QDir::NoSymLinks,
@@ -148,7 +155,9 @@ void TestInstall::noInstalledFileNamesTheBuildFolder()
         QFile file(it.next());
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
         ++files;
-        if (file.readAll().contains(buildDir))
+        const QByteArray bytes = file.readAll();
+        if (std::any_of(std::begin(forms), std::end(forms),
+                        [&bytes](const QByteArray &form) { return bytes.contains(form); }))
             naming << file.fileName();
     }
     QVERIFY(files > 0);
