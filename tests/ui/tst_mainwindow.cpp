@@ -685,6 +685,45 @@ private slots:
         QCOMPARE(values.value(QStringLiteral("LastSaveFolder")).toString(), elsewhere);
     }
 
+    // The dialog confirmed the name as typed; with the type's suffix added
+    // it names another file, which is replaced only when the user agrees.
+    void addedSuffixAsksBeforeReplacing()
+    {
+        QVERIFY(recognise());
+        QVERIFY(m_answerer->take().isEmpty());
+        const QString typed = m_files->filePath(QStringLiteral("scan.2024"));
+        const QString existing = typed + QStringLiteral(".txt");
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+        file.close();
+        const QString question =
+            QStringLiteral("%1 already exists. Do you want to replace it?").arg(existing);
+
+        m_answerer->enqueue(ModalAnswerer::chooseFile(typed, QStringLiteral("text/plain")));
+        m_answerer->enqueue(ModalAnswerer::pressMessageBoxButton(QMessageBox::No));
+        QMetaObject::invokeMethod(m_window.get(), "on_action_Export_triggered");
+        QVector<ModalAnswerer::Seen> seen = m_answerer->take();
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen.at(1).text, question);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("keep me"));
+        file.close();
+        QVERIFY(!QFileInfo::exists(typed));
+
+        m_answerer->enqueue(ModalAnswerer::chooseFile(typed, QStringLiteral("text/plain")));
+        m_answerer->enqueue(ModalAnswerer::pressMessageBoxButton(QMessageBox::Yes));
+        m_answerer->enqueue(ModalAnswerer::pressMessageBoxButton(QMessageBox::No));
+        QMetaObject::invokeMethod(m_window.get(), "on_action_Export_triggered");
+        seen = m_answerer->take();
+        QCOMPARE(seen.size(), 3);
+        QCOMPARE(seen.at(1).text, question);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(!text.isEmpty() && text != "keep me", text.constData());
+        QVERIFY(!QFileInfo::exists(typed));
+    }
+
     void exportTargetOfTypedName_data()
     {
         QTest::addColumn<QString>("typed");
