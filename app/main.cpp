@@ -11,7 +11,6 @@
 #include "VorlixResources.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
@@ -23,7 +22,22 @@
 #include <QTextCodec>
 #include <QThread>
 
+#include <cstdio>
 #include <memory>
+
+namespace {
+
+// Command-line answers are written to the terminal directly. Qt's debug
+// output cannot carry them: the logging rules set during start-up switch it
+// off whenever Qt's logging registry first reads them after that point.
+void printLine(std::FILE *stream, const QString &text)
+{
+    const QByteArray line = text.toLocal8Bit() + '\n';
+    std::fwrite(line.constData(), 1, size_t(line.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -83,23 +97,23 @@ int main(int argc, char *argv[])
     }
 
     if (parser.isVersionSet()) {
-        qDebug().noquote() << QStringLiteral("VORLIX OCR version: ")
-                                  + QString::fromLatin1(vorlix::kVersionText);
+        printLine(stdout, QStringLiteral("VORLIX OCR version: ")
+                              + QString::fromLatin1(vorlix::kVersionText));
         return 0;
     }
     if (parser.isReleaseDateSet()) {
-        qDebug().noquote() << QStringLiteral("VORLIX OCR release date: ")
-                                  + QString::fromLatin1(vorlix::kReleaseDateText);
+        printLine(stdout, QStringLiteral("VORLIX OCR release date: ")
+                              + QString::fromLatin1(vorlix::kReleaseDateText));
         return 0;
     }
     QString startFile;
     if (parser.isStartedFromFileSet()) {
         startFile = parser.startedFromFile();
         if (!QFile::exists(startFile)) {
-            qDebug().noquote() << QStringLiteral("Error file not exist: %1").arg(startFile);
+            printLine(stderr, QStringLiteral("Error file not exist: %1").arg(startFile));
             return 0;
         }
-        qDebug().noquote() << QStringLiteral("Input file path: %1").arg(startFile);
+        printLine(stderr, QStringLiteral("Input file path: %1").arg(startFile));
     }
 
     QSplashScreen splash(QPixmap(QString::fromLatin1(vorlix::kSplashImage)));

@@ -10,10 +10,6 @@
 #include <cstdlib>
 #include <mutex>
 
-#ifndef VORLIX_ENGINE_MODULE_DIR
-#define VORLIX_ENGINE_MODULE_DIR ""
-#endif
-
 namespace vorlix::engine {
 
 namespace {
@@ -26,17 +22,15 @@ struct Loaded
     QString error;
 };
 
-// Beside this library first (installed layout and build tree alike), then
-// where the build put it.
+// Only beside this library, where both the build tree and an installation
+// put it: code is never loaded from a folder outside the library's own, such
+// as a build folder that may be writable by anyone.
 QStringList candidates()
 {
     QStringList out;
     Dl_info info = {};
     if (dladdr(reinterpret_cast<void*>(&RecognizerModule::fileName), &info) && info.dli_fname)
         out << QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absoluteDir().filePath(RecognizerModule::fileName());
-    const QString built = QStringLiteral(VORLIX_ENGINE_MODULE_DIR);
-    if (!built.isEmpty())
-        out << QDir(built).filePath(RecognizerModule::fileName());
     return out;
 }
 

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <numeric>
 
 using namespace vorlix::engine;
@@ -30,8 +31,7 @@ void FRService::ProgressCallback::onProgress(int percentage, bool &cancel)
 
 void FRService::ProgressCallback::onWarning(int index, const QString &text, bool &cancel)
 {
-    Q_UNUSED(index)
-    Q_UNUSED(text)
+    m_service->reportWarning(index, text);
     cancel = m_service->m_cancelRequested;
 }
 
@@ -217,6 +217,31 @@ void FRService::onProgress(int percentage)
 {
     emit progressChanged(percentage);
     QCoreApplication::processEvents();
+}
+
+int FRService::pageNumberOfEnginePage(int index) const
+{
+    if (m_pagesClearedWhileBusy)
+        return -1;
+    if (!m_pagesEditedWhileBusy)
+        return index + 1;
+    const auto found = std::find(m_busyPageIds.cbegin(), m_busyPageIds.cend(), index);
+    return found == m_busyPageIds.cend() ? -1 : int(found - m_busyPageIds.cbegin()) + 1;
+}
+
+void FRService::reportWarning(int index, const QString &text)
+{
+    const int page = pageNumberOfEnginePage(index);
+    VLOG(warning) << "[FRService::reportWarning] page " << page << " (engine page " << index << "): " << text;
+    // The engine names the page by its file in the page cache, which means
+    // nothing to the user; the page number does. A page deleted meanwhile
+    // needs no advice.
+    if (page < 0)
+        return;
+    if (text.startsWith(QLatin1String("No text was found on page")))
+        emit userWarning(tr("No text was found on page %1: check the page image and the "
+                            "recognition languages.")
+                             .arg(page));
 }
 
 void FRService::addPagesToDocument(const QStringList &pageFiles)

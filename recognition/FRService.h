@@ -73,6 +73,9 @@ public slots:
 signals:
     void progressChanged(int percentage);
     void previewCreated();
+    // An engine warning the user can act on, translated, for the status bar.
+    // Every engine warning goes to the application log.
+    void userWarning(const QString &text);
 
 protected:
     void onExportSettingsChanged() override;
@@ -90,6 +93,11 @@ protected:
     std::map<QString, int> m_exportFormats;
 
 private:
+    void reportWarning(int index, const QString &text);
+    // Number (from 1) of the listed page that engine page `index` now is;
+    // -1 when it was deleted while the document was being processed.
+    int pageNumberOfEnginePage(int index) const;
+
     // The page list was cleared while the document was being processed.
     bool m_pagesClearedWhileBusy = false;
     bool m_cancelRequested = false;

@@ -1,6 +1,7 @@
 #include "VorlixOCRMainWindow.h"
 #include "ui_VorlixOCRMainWindow.h"
 
+#include "ExportTarget.h"
 #include "FRService.h"
 #include "FRServiceRequest.h"
 #include "GlobalSettings.h"
@@ -35,6 +36,7 @@
 #include <QScrollerProperties>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QSysInfo>
 #include <QUrl>
 #include <QVariant>
@@ -196,10 +198,18 @@ VorlixOCRMainWindow::VorlixOCRMainWindow(QWidget *parent)
 
     m_statusLabel = new QLabel(this);
     statusBar()->addPermanentWidget(m_statusLabel, 1);
+    // The languages label would leave a message no room; it steps aside
+    // while one is shown.
+    connect(statusBar(), &QStatusBar::messageChanged, m_statusLabel,
+            [label = m_statusLabel](const QString &message) { label->setVisible(message.isEmpty()); });
+    connect(service, &FRService::userWarning, statusBar(),
+            [bar = statusBar()](const QString &text) { bar->showMessage(text); });
     updateLanguagesLabel(settings->uiLanguage(), settings->recognitionLanguageNames());
 
     initPreviewControls();
 
+    // One validator for the life of the window; page changes only set the text.
+    ui->pageLineEdit->setValidator(new QIntValidatorZeroFix(0, 100000, this));
     connect(container, &ImagesContainer::pagesChanged, this,
             &VorlixOCRMainWindow::updateNavigation);
     connect(ui->firstPageButton, &QPushButton::clicked, container,
@@ -481,13 +491,18 @@ void VorlixOCRMainWindow::slot_languageChanged(QString lang)
     ocr::GlobalSettings::instance()->trace(
         QStringLiteral("[VorlixOCRMainWindow][slot_languageChanged]"), lang);
     loadLanguage(lang);
-    SaneCore::ScannerSelectDialog::instance()->loadTranslation(lang);
+    // Creating the scanner dialog would start a device search; one that
+    // does not exist yet takes the language when it opens.
+    if (SaneCore::ScannerSelectDialog::hasInstance())
+        SaneCore::ScannerSelectDialog::instance()->loadTranslation(lang);
 }
 
 void VorlixOCRMainWindow::slot_recognitionLanguageChanged(QStringList qstrList)
 {
     if (qstrList.isEmpty())
         return;
+    // Advice about the recognition languages is followed now.
+    statusBar()->clearMessage();
     const ocr::GlobalSettings *settings = ocr::GlobalSettings::instance();
     updateLanguagesLabel(settings->uiLanguage(), settings->recognitionLanguageNames());
 }
@@ -521,7 +536,6 @@ void VorlixOCRMainWindow::updateNavigation(size_t currentPage, size_t pagesCount
     ui->nextPageButton->setEnabled(c < n);
     ui->lastPageButton->setEnabled(c < n);
 
-    ui->pageLineEdit->setValidator(new QIntValidatorZeroFix(0, 100000, this));
     ui->pageLineEdit->setText(QString::number(c));
     ui->pagesCountLabel->setText(QStringLiteral(" / ") + QString::number(n));
     ui->pageNavigationWidget->setVisible(n > 1);
@@ -822,6 +836,7 @@ void VorlixOCRMainWindow::on_action_OCR_triggered()
     ui->menubar->setEnabled(false);
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    statusBar()->clearMessage();
     ui->progressBar->setValue(0);
     ui->progressBar->show();
     QCoreApplication::processEvents();
@@ -901,13 +916,25 @@ void VorlixOCRMainWindow::on_action_Export_triggered()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
 
-    values.insert(QStringLiteral("LastSaveFolder"), dialog.directory().path());
-    values.insert(QStringLiteral("LastSaveMimeType"), dialog.selectedMimeTypeFilter());
+    const QString chosen = dialog.selectedFiles().first();
+    const ExportTarget target =
+        ExportTarget::forTypedName(chosen, dialog.selectedMimeTypeFilter(), mimeTypes);
+    const QString file = target.filePath();
+    // The dialog asked about replacing the name it was given, not about the
+    // name with the type's suffix added.
+    if (file != chosen && QFileInfo::exists(file)
+        && QMessageBox::question(this, tr("Vorlix OCR"),
+                                 tr("%1 already exists. Do you want to replace it?").arg(file),
+                                 QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
+
+    values.insert(QStringLiteral("LastSaveFolder"), QFileInfo(file).absolutePath());
+    values.insert(QStringLiteral("LastSaveMimeType"), target.mimeType());
     settings->setRememberedValues(values);
 
-    const QString file = dialog.selectedFiles().first();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int result = d->service->exportFile(file, dialog.selectedMimeTypeFilter());
+    const int result = d->service->exportFile(file, target.mimeType());
     QApplication::restoreOverrideCursor();
     if (result != 0)
         return;
@@ -916,8 +943,8 @@ void VorlixOCRMainWindow::on_action_Export_triggered()
         this, tr("Vorlix OCR"),
         tr("Would you like to open %1 with a suitable application?").arg(file),
         QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::Yes && !dialog.selectedUrls().isEmpty())
-        QDesktopServices::openUrl(dialog.selectedUrls().first());
+    if (answer == QMessageBox::Yes)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 void VorlixOCRMainWindow::on_previewPasswordButton_toggled(bool checked)
@@ -1017,12 +1044,13 @@ void VorlixOCRMainWindow::on_action_SaveProjectAsPdf_triggered()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
 
-    values.insert(QStringLiteral("LastSaveFolder"), dialog.directory().path());
+    const QString file = dialog.selectedFiles().first();
+    values.insert(QStringLiteral("LastSaveFolder"), QFileInfo(file).absolutePath());
     values.insert(QStringLiteral("LastSaveMimeType"), dialog.selectedMimeTypeFilter());
     settings->setRememberedValues(values);
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ImagesContainer::Error result = d->container->saveToPdf(dialog.selectedFiles().first());
+    const ImagesContainer::Error result = d->container->saveToPdf(file);
     QApplication::restoreOverrideCursor();
     if (result != ImagesContainer::NoError)
         QMessageBox::critical(this, messageTitle(), tr("Cannot save project as pdf!"),

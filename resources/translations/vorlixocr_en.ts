@@ -125,6 +125,10 @@
         <source>There is no recognised document to export.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No text was found on page %1: check the page image and the recognition languages.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImagesContainer</name>
@@ -3485,6 +3489,10 @@
     <message>
         <location line="+46"/>
         <source>Would you like to open %1 with a suitable application?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -125,6 +125,10 @@
         <source>There is no recognised document to export.</source>
         <translation>Нет распознанного документа для экспорта.</translation>
     </message>
+    <message>
+        <source>No text was found on page %1: check the page image and the recognition languages.</source>
+        <translation>На странице %1 не найден текст: проверьте изображение страницы и языки распознавания.</translation>
+    </message>
 </context>
 <context>
     <name>ImagesContainer</name>
@@ -3488,6 +3492,10 @@
         <location line="+46"/>
         <source>Would you like to open %1 with a suitable application?</source>
         <translation>Открыть файл %1 в приложении по умолчанию?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>Файл %1 уже существует. Заменить его?</translation>
     </message>
     <message>
         <location line="+62"/>

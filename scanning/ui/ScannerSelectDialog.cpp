@@ -75,10 +75,20 @@ QStandardItem *newItem(const QString &text, const QString &deviceName)
 
 } // namespace
 
+namespace {
+ScannerSelectDialog *g_instance = nullptr;
+}
+
 ScannerSelectDialog *ScannerSelectDialog::instance()
 {
-    static ScannerSelectDialog *const dialog = new ScannerSelectDialog;
-    return dialog;
+    if (!g_instance)
+        g_instance = new ScannerSelectDialog;
+    return g_instance;
+}
+
+bool ScannerSelectDialog::hasInstance()
+{
+    return g_instance != nullptr;
 }
 
 ScannerSelectDialog::ScannerSelectDialog(QWidget *parent)

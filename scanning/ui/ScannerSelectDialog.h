@@ -39,6 +39,8 @@ public:
     // The application's one dialog, created (and a device search started)
     // on first use and kept until the process ends.
     static ScannerSelectDialog *instance();
+    // Whether instance() has made the dialog, without making it.
+    static bool hasInstance();
 
     // The application goes through instance(); a dialog made directly has
     // an interface and a search of its own.

@@ -2,10 +2,15 @@
 // complete desktop program that runs without the build folder.
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <iterator>
 
 class TestInstall : public QObject
 {
@@ -18,6 +23,8 @@ private slots:
     void desktopEntryIsValid();
     void metainfoIsValid();
     void installedProgramRuns();
+    void noInstalledFileNamesTheBuildFolder();
+    void installedEngineLoadsOnlyItsOwnModule();
 
 private:
     static QString run(const QString &program, const QStringList &arguments, int *exitCode,
@@ -131,6 +138,60 @@ void TestInstall::installedProgramRuns()
                                 {"-d", path("lib/vorlix-ocr/vorlix-ocr")}, &code);
     QCOMPARE(code, 0);
     QVERIFY2(!dynamic.contains(QLatin1String(VORLIX_BUILD_DIR)), qPrintable(dynamic));
+}
+
+void TestInstall::noInstalledFileNamesTheBuildFolder()
+{
+    // As 8-bit text and as the UTF-16 of a Qt string literal.
+    const QString buildDir = QStringLiteral(VORLIX_BUILD_DIR);
+    const QByteArray forms[] = {
+        buildDir.toUtf8(),
+        QByteArray(reinterpret_cast<const char *>(buildDir.utf16()), buildDir.size() * 2)};
+    QStringList naming;
+    int files = 0;
+    QDirIterator it(m_prefix.path(), QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        ++files;
+        const QByteArray bytes = file.readAll();
+        if (std::any_of(std::begin(forms), std::end(forms),
+                        [&bytes](const QByteArray &form) { return bytes.contains(form); }))
+            naming << file.fileName();
+    }
+    QVERIFY(files > 0);
+    QVERIFY2(naming.isEmpty(), qPrintable(naming.join(QLatin1Char('\n'))));
+}
+
+// The build folder keeps its recogniser module throughout: an installed
+// engine that found it there would still recognise without its own.
+void TestInstall::installedEngineLoadsOnlyItsOwnModule()
+{
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    // A blank 8-bit grey page, 600 x 800 pixels.
+    const QString page = work.filePath(QStringLiteral("blank.pgm"));
+    QFile pageFile(page);
+    QVERIFY(pageFile.open(QIODevice::WriteOnly));
+    pageFile.write(QByteArrayLiteral("P5\n600 800\n255\n") + QByteArray(600 * 800, char(0xff)));
+    pageFile.close();
+    const QString out = work.filePath(QStringLiteral("out.txt"));
+    const QStringList arguments{"recognize", "--lang", "English", "--format", "txt", "--out", out, page};
+
+    int code = 0;
+    QString output = run(path("bin/vorlix-ocr-engine"), arguments, &code);
+    QVERIFY2(code == 0, qPrintable(output));
+    QVERIFY(QFileInfo::exists(out));
+
+    const QString module = path(QStringLiteral(VORLIX_INSTALL_LIBDIR "/libvorlixengine_ocr.so"));
+    QVERIFY(QFile::rename(module, module + QStringLiteral(".away")));
+    output = run(path("bin/vorlix-ocr-engine"), arguments, &code);
+    QVERIFY(QFile::rename(module + QStringLiteral(".away"), module));
+    QVERIFY2(code == 1, qPrintable(output));
+    QVERIFY2(output.contains(QLatin1String("recogniser module is missing")), qPrintable(output));
+    QVERIFY2(output.contains(module), qPrintable(output));
+    QVERIFY2(!output.contains(QLatin1String(VORLIX_BUILD_DIR "/engine")), qPrintable(output));
 }
 
 QTEST_GUILESS_MAIN(TestInstall)

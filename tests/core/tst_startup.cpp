@@ -30,6 +30,8 @@ class TestStartup : public QObject
 private slots:
     void commandLine_data();
     void commandLine();
+    void answersAgainInTheSameHome_data();
+    void answersAgainInTheSameHome();
     void normalExitSavesSettings_data();
     void normalExitSavesSettings();
     void onlyOneOfTwoSimultaneousInstancesRuns();
@@ -157,6 +159,36 @@ void TestStartup::commandLine()
     // Logging is set up before anything else, so even these early answers
     // leave the log folder behind.
     QVERIFY(QDir(home.logFolder()).exists());
+}
+
+void TestStartup::answersAgainInTheSameHome_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("version") << "--version" << "VORLIX OCR version: 1.0.11-7";
+    QTest::newRow("release date") << "--release-date" << "VORLIX OCR release date: 20250424";
+}
+
+// The ordinary desktop start: a runtime folder is set, and from the second
+// start on the log folder exists, so nothing is logged before the answer.
+void TestStartup::answersAgainInTheSameHome()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, expected);
+
+    Home home;
+    QVERIFY(home.dir.isValid());
+    QVERIFY(home.environment().contains(QStringLiteral("XDG_RUNTIME_DIR")));
+    for (int run = 1; run <= 2; ++run) {
+        auto process = start(home, {option});
+        QVERIFY2(process->waitForFinished(30000), "the program did not end by itself");
+        const QString output = QString::fromUtf8(process->readAllStandardOutput());
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
+        QVERIFY2(output.contains(expected),
+                 qPrintable(QStringLiteral("run %1: %2").arg(run).arg(output)));
+        QVERIFY(QDir(home.logFolder()).exists());
+    }
 }
 
 void TestStartup::normalExitSavesSettings_data()

@@ -93,6 +93,7 @@ private slots:
     void cancelledRecognition();
     void clearedPagesStayGone();
     void failingEngineCallAndRestart();
+    void pageWithoutTextIsReported();
 
 private:
     int recognise();
@@ -536,6 +537,26 @@ void TestRecognitionFlow::failingEngineCallAndRestart()
     QVERIFY(m_service->hasDocument());
     QCOMPARE(m_service->pagePreviewIds(), std::vector<qint32>({0, 1, 2}));
     QVERIFY(m_boxes->take().isEmpty());
+}
+
+// The engine's own warning for an empty page reaches the status bar's
+// signal, naming the page by its place in the list.
+void TestRecognitionFlow::pageWithoutTextIsReported()
+{
+    ImagesContainer container;
+    FRService service;
+    connect(&container, &ImagesContainer::signal_pagesInserted, &service, &FRService::insertEmptyPages);
+    container.addImage(PageFixtures::englishPlain(), QStringLiteral("text.png"));
+    QImage blank(1200, 1600, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    container.addImage(blank, QStringLiteral("blank.png"));
+
+    QSignalSpy warnings(&service, &FRService::userWarning);
+    QCOMPARE(service.recognizeDocument(container, {QStringLiteral("English")}), 0);
+    QVERIFY(m_boxes->take().isEmpty());
+    QCOMPARE(warnings.count(), 1);
+    QCOMPARE(warnings.at(0).at(0).toString(),
+             QStringLiteral("No text was found on page 2: check the page image and the recognition languages."));
 }
 
 QTEST_MAIN(TestRecognitionFlow)

@@ -77,6 +77,8 @@ private slots:
     void languageGrouping();
     void enginesLanguagesByCategory();
     void progressReachesSignal();
+    void warningsForTheUser_data();
+    void warningsForTheUser();
 
     void languagesJoinedForEngine_data();
     void languagesJoinedForEngine();
@@ -680,6 +682,44 @@ void TestRecognitionService::progressReachesSignal()
     cancel = true;
     callback.onWarning(0, QStringLiteral("warning"), cancel);
     QCOMPARE(cancel, false);
+}
+
+void TestRecognitionService::warningsForTheUser_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("engineText");
+    QTest::addColumn<QString>("shown");
+
+    const QString noText = QStringLiteral("No text was found on page %1: check the page image and the "
+                                          "recognition languages.");
+    QTest::newRow("no text, first page")
+        << 0 << "No text was found on page \"/cache/a/0.png\"" << noText.arg(1);
+    QTest::newRow("no text, third page")
+        << 2 << "No text was found on page \"/cache/a/2.png\"" << noText.arg(3);
+    // Turned upright by the engine itself: nothing left to do.
+    QTest::newRow("turned page")
+        << 0 << "Page \"/cache/a/0.png\" was turned by 90 degrees to read it upright" << "";
+    QTest::newRow("unknown warning") << 1 << "Something else" << "";
+}
+
+void TestRecognitionService::warningsForTheUser()
+{
+    QFETCH(int, index);
+    QFETCH(QString, engineText);
+    QFETCH(QString, shown);
+
+    FRService service;
+    QSignalSpy warnings(&service, &FRService::userWarning);
+    FRService::ProgressCallback callback(&service);
+    bool cancel = true;
+    callback.onWarning(index, engineText, cancel);
+    QCOMPARE(cancel, false);
+    if (shown.isEmpty()) {
+        QCOMPARE(warnings.count(), 0);
+    } else {
+        QCOMPARE(warnings.count(), 1);
+        QCOMPARE(warnings.at(0).at(0).toString(), shown);
+    }
 }
 
 void TestRecognitionService::languagesJoinedForEngine_data()

@@ -1,11 +1,13 @@
 // The workstation window on the offscreen platform with the real page store
 // and recognition service: construction state, pages, navigation, zoom,
 // thumbnails, recognition, export, the password button and Preferences.
+#include "ExportTarget.h"
 #include "FRService.h"
 #include "GlobalSettings.h"
 #include "ImagesContainer.h"
 #include "ModalAnswerer.h"
 #include "PageFixtures.h"
+#include "QIntValidatorZeroFix.h"
 #include "SettingsForm.h"
 #include "TestSupport.h"
 #include "VorlixOCRMainWindow.h"
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QScopedPointer>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -644,6 +647,145 @@ private slots:
         QCOMPARE(preselected, QStringLiteral("text/plain"));
         QCOMPARE(m_answerer->take().size(), 1);
         Q_UNUSED(filterText);
+    }
+
+    // A name typed with another type's suffix than the selected filter's,
+    // into another folder than the one the dialog shows.
+    void typedSuffixChoosesTheExportType()
+    {
+        QVERIFY(recognise());
+        QVERIFY(m_answerer->take().isEmpty());
+        const QString elsewhere = m_files->filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        const QString target = elsewhere + QStringLiteral("/out.docx");
+        m_answerer->enqueue([this, target](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(dialog);
+            dialog->selectMimeTypeFilter(QStringLiteral("application/pdf"));
+            dialog->setDirectory(m_files->path());
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(target);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        m_answerer->enqueue(ModalAnswerer::pressMessageBoxButton(QMessageBox::No));
+        QMetaObject::invokeMethod(m_window.get(), "on_action_Export_triggered");
+        QCOMPARE(m_answerer->take().size(), 2);
+
+        QFile result(target);
+        QVERIFY(result.open(QIODevice::ReadOnly));
+        const QByteArray bytes = result.readAll();
+        QVERIFY2(bytes.startsWith("PK\x03\x04"), bytes.left(8).toHex().constData());
+        QVERIFY(bytes.contains("[Content_Types].xml"));
+        QVERIFY(!QFileInfo::exists(target + QStringLiteral(".pdf")));
+
+        const QJsonObject values = ocr::GlobalSettings::instance()->rememberedValues();
+        QCOMPARE(values.value(QStringLiteral("LastSaveMimeType")).toString(),
+                 QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document"));
+        QCOMPARE(values.value(QStringLiteral("LastSaveFolder")).toString(), elsewhere);
+    }
+
+    // The dialog confirmed the name as typed; with the type's suffix added
+    // it names another file, which is replaced only when the user agrees.
+    void addedSuffixAsksBeforeReplacing()
+    {
+        QVERIFY(recognise());
+        QVERIFY(m_answerer->take().isEmpty());
+        const QString typed = m_files->filePath(QStringLiteral("scan.2024"));
+        const QString existing = typed + QStringLiteral(".txt");
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+        file.close();
+        const QString question =
+            QStringLiteral("%1 already exists. Do you want to replace it?").arg(existing);
+
+        m_answerer->enqueue(ModalAnswerer::chooseFile(typed, QStringLiteral("text/plain")));
+        m_answerer->enqueue(ModalAnswerer::pressMessageBoxButton(QMessageBox::No));
+        QMetaObject::invokeMethod(m_window.get(), "on_action_Export_triggered");
+        QVector<ModalAnswerer::Seen> seen = m_answerer->take();
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen.at(1).text, question);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("keep me"));
+        file.close();
+        QVERIFY(!QFileInfo::exists(typed));
+
+        m_answerer->enqueue(ModalAnswerer::chooseFile(typed, QStringLiteral("text/plain")));
+        m_answerer->enqueue(ModalAnswerer::pressMessageBoxButton(QMessageBox::Yes));
+        m_answerer->enqueue(ModalAnswerer::pressMessageBoxButton(QMessageBox::No));
+        QMetaObject::invokeMethod(m_window.get(), "on_action_Export_triggered");
+        seen = m_answerer->take();
+        QCOMPARE(seen.size(), 3);
+        QCOMPARE(seen.at(1).text, question);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(!text.isEmpty() && text != "keep me", text.constData());
+        QVERIFY(!QFileInfo::exists(typed));
+    }
+
+    void exportTargetOfTypedName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("type");
+
+        const QString pdf = QStringLiteral("application/pdf");
+        const QString docx =
+            QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document");
+        const QString html = QStringLiteral("text/html");
+        QTest::newRow("docx under PDF") << "/d/out.docx" << pdf << "/d/out.docx" << docx;
+        QTest::newRow("upper case") << "/d/OUT.DOCX" << pdf << "/d/OUT.DOCX" << docx;
+        QTest::newRow("rtf under HTML") << "/d/x.rtf" << html << "/d/x.rtf" << "application/rtf";
+        QTest::newRow("second suffix of a type") << "/d/x.htm" << pdf << "/d/x.htm" << html;
+        QTest::newRow("text") << "/d/x.txt" << docx << "/d/x.txt" << "text/plain";
+        QTest::newRow("odt") << "/d/x.Odt" << pdf << "/d/x.Odt"
+                             << "application/vnd.oasis.opendocument.text";
+        QTest::newRow("selected type's own") << "/d/out.pdf" << pdf << "/d/out.pdf" << pdf;
+        QTest::newRow("last suffix decides") << "/d/a.pdf.txt" << pdf << "/d/a.pdf.txt" << "text/plain";
+        QTest::newRow("no suffix") << "/d/out" << pdf << "/d/out.pdf" << pdf;
+        QTest::newRow("unknown suffix") << "/d/scan.2024" << docx << "/d/scan.2024.docx" << docx;
+        QTest::newRow("not an export type") << "/d/notes.doc" << html << "/d/notes.doc.html" << html;
+        QTest::newRow("suffix of a folder only") << "/d/x.rtf/out" << pdf << "/d/x.rtf/out.pdf" << pdf;
+        QTest::newRow("suffix without a dot") << "/d/docx" << pdf << "/d/docx.pdf" << pdf;
+    }
+
+    void exportTargetOfTypedName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, selected);
+        QFETCH(QString, path);
+        QFETCH(QString, type);
+        const ExportTarget target =
+            ExportTarget::forTypedName(typed, selected, m_window->service()->exportMimeTypes());
+        QCOMPARE(target.filePath(), path);
+        QCOMPARE(target.mimeType(), type);
+    }
+
+    void engineWarningShowsInTheStatusBar()
+    {
+        QStatusBar *bar = m_window->statusBar();
+        QVERIFY(m_window->statusLabel()->isVisible());
+        emit m_window->service()->userWarning(QStringLiteral("No text was found on page 2"));
+        QCOMPARE(bar->currentMessage(), QStringLiteral("No text was found on page 2"));
+        // The languages label makes room for the message and comes back after it.
+        QVERIFY(!m_window->statusLabel()->isVisible());
+        QVERIFY(recognise());
+        QCOMPARE(bar->currentMessage(), QString());
+        QVERIFY(m_window->statusLabel()->isVisible());
+    }
+
+    void pageChangesKeepOneValidator()
+    {
+        addColouredPages({Qt::red, Qt::green, Qt::blue});
+        for (int i = 0; i < 50; ++i)
+            QTest::mouseClick(child<QPushButton>(i % 2 ? "lastPageButton" : "firstPageButton"),
+                              Qt::LeftButton);
+        const QList<QIntValidatorZeroFix *> validators =
+            m_window->findChildren<QIntValidatorZeroFix *>();
+        QCOMPARE(validators.size(), 1);
+        QCOMPARE(child<QLineEdit>("pageLineEdit")->validator(), validators.first());
     }
 
     void filterExtension_data()

@@ -3,6 +3,7 @@
 #include "FRService.h"
 #include "GlobalSettings.h"
 #include "ModalAnswerer.h"
+#include "ScannerSelectDialog.h"
 #include "SettingsForm.h"
 #include "VorlixOCRMainWindow.h"
 #include "VorlixResources.h"
@@ -383,6 +384,30 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(count->text(), QStringLiteral(" / 7"));
         QCOMPARE(page->property("text").toString(), QStringLiteral("3"));
+    }
+
+    // A switch speaks to the scanner dialog only once it exists: making it
+    // would start a search for scanners.
+    void switchLeavesScannersAlone()
+    {
+        using SaneCore::ScannerSelectDialog;
+        startWith(QStringLiteral("en"));
+        QVERIFY(!ScannerSelectDialog::hasInstance());
+        QMetaObject::invokeMethod(m_window.get(), "slot_languageChanged",
+                                  Q_ARG(QString, QStringLiteral("ru")));
+        QVERIFY(!ScannerSelectDialog::hasInstance());
+
+        // The dialog made later follows the next switch. Its search ends
+        // first, so the process never ends during one.
+        ScannerSelectDialog *dialog = ScannerSelectDialog::instance();
+        QVERIFY(ScannerSelectDialog::hasInstance());
+        QVERIFY(QTest::qWaitFor([dialog] { return dialog->isEnabled(); }, 60000));
+        QMetaObject::invokeMethod(m_window.get(), "slot_languageChanged",
+                                  Q_ARG(QString, QStringLiteral("en")));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Select Scanner"));
+        QMetaObject::invokeMethod(m_window.get(), "slot_languageChanged",
+                                  Q_ARG(QString, QStringLiteral("ru")));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Выберите сканер"));
     }
 
     void russianCatalogueIsComplete()
