@@ -1,5 +1,6 @@
 #include "FreeImageReader.h"
 
+#include "PageResolution.h"
 #include "PixelLimits.h"
 
 #include <QDebug>
@@ -35,27 +36,12 @@ void onFreeImageMessage(FREE_IMAGE_FORMAT, const char *message)
 bool pngHasResolution(const QString &fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(8))
-        return false;
-    for (;;) {
-        uchar header[8];
-        if (file.read(reinterpret_cast<char *>(header), 8) != 8)
-            return false;
-        const quint32 length = (quint32(header[0]) << 24) | (quint32(header[1]) << 16)
-                               | (quint32(header[2]) << 8) | quint32(header[3]);
-        const QByteArray type(reinterpret_cast<const char *>(header + 4), 4);
-        if (type == "pHYs")
-            return true;
-        if (type == "IDAT" || type == "IEND")
-            return false; // pHYs must come before the image data
-        if (!file.seek(file.pos() + qint64(length) + 4))
-            return false;
-    }
+    return file.open(QIODevice::ReadOnly) && PageResolution::pngStatesResolution(file);
 }
 
 // Copies a bitmap into a QImage scan line by scan line (FreeImage keeps rows
-// bottom-up). A file's resolution is kept; without one the QImage default
-// stays.
+// bottom-up). A file's resolution is kept; without one the page is marked as
+// having none.
 QImage toQImage(FIBITMAP *dib, bool fileHasResolution)
 {
     FIBITMAP *standard = dib;
@@ -105,6 +91,8 @@ QImage toQImage(FIBITMAP *dib, bool fileHasResolution)
             if (fileHasResolution && dpmX > 0 && dpmY > 0) {
                 image.setDotsPerMeterX(int(dpmX));
                 image.setDotsPerMeterY(int(dpmY));
+            } else {
+                PageResolution::markUnknown(image);
             }
         }
     }
