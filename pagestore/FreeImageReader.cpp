@@ -39,6 +39,34 @@ bool pngHasResolution(const QString &fileName)
     return file.open(QIODevice::ReadOnly) && PageResolution::pngStatesResolution(file);
 }
 
+// The same for a JPEG file: only a JFIF header whose density is in dots per
+// inch or per centimetre states one; without it FreeImage gives 72 dpi.
+bool jpegHasResolution(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(18);
+    if (head.size() < 18 || !head.startsWith("\xff\xd8\xff\xe0") || head.mid(6, 5) != QByteArray("JFIF\0", 5))
+        return false;
+    const uchar units = uchar(head.at(13));
+    const uchar *density = reinterpret_cast<const uchar *>(head.constData() + 14);
+    return (units == 1 || units == 2) && qFromBigEndian<quint16>(density) > 0
+           && qFromBigEndian<quint16>(density + 2) > 0;
+}
+
+bool fileHasResolution(FREE_IMAGE_FORMAT format, const QString &fileName)
+{
+    switch (format) {
+    case FIF_PNG:
+        return pngHasResolution(fileName);
+    case FIF_JPEG:
+        return jpegHasResolution(fileName);
+    default:
+        return true; // the others give 0 dots per metre for none
+    }
+}
+
 // Copies a bitmap into a QImage scan line by scan line (FreeImage keeps rows
 // bottom-up). A file's resolution is kept; without one the page is marked as
 // having none.
@@ -285,8 +313,7 @@ QImage FreeImageReader::readImage(const QString &fileName, Problem *problem)
             if (dib && !PixelLimits::fits(FreeImage_GetWidth(dib), FreeImage_GetHeight(dib))) {
                 outcome = problemOf(Status::TooLarge, -1, FreeImage_GetWidth(dib), FreeImage_GetHeight(dib));
             } else if (dib) {
-                const bool hasResolution = format != FIF_PNG || pngHasResolution(fileName);
-                image = toQImage(dib, hasResolution);
+                image = toQImage(dib, fileHasResolution(format, fileName));
                 if (!image.isNull())
                     outcome.status = damaged ? Status::Damaged : Status::Ok;
             }

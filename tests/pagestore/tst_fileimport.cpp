@@ -28,6 +28,20 @@ QByteArray bmpWithoutResolution(const QImage &image)
     return bmp;
 }
 
+// JPEG bytes whose JFIF header gives only the aspect of the pixels.
+QByteArray jpegWithoutResolution(const QImage &image)
+{
+    QByteArray jpeg = encoded(image, "JPEG");
+    if (jpeg.mid(6, 5) == QByteArray("JFIF\0", 5)) {
+        jpeg[13] = 0; // units: none
+        jpeg[14] = 0;
+        jpeg[15] = 1;
+        jpeg[16] = 0;
+        jpeg[17] = 1;
+    }
+    return jpeg;
+}
+
 // Whether a stored page file states a resolution.
 bool fileStatesResolution(const QString &path)
 {
@@ -263,6 +277,7 @@ private slots:
         QTest::newRow("png 96 dpi") << "r96.png" << encoded(fixtures::page(16, 12, Qt::red, 3780), "PNG") << 3780;
         QTest::newRow("png without") << "n.png" << withoutPhys(encoded(at200, "PNG")) << 0;
         QTest::newRow("bmp without") << "n.bmp" << bmpWithoutResolution(at300) << 0;
+        QTest::newRow("jpeg without") << "n.jpg" << jpegWithoutResolution(at150) << 0;
     }
 
     void fileResolution()
