@@ -1,6 +1,7 @@
 #include "PageResolution.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QIODevice>
 #include <QtEndian>
 
@@ -63,19 +64,31 @@ QByteArray PageResolution::encodePng(const QImage &image)
     if (isKnown(image))
         return bytes;
 
-    // Qt writes a pHYs chunk for every image; dropping the whole chunk leaves
-    // every other chunk and its checksum intact.
+    // Qt writes a pHYs chunk for every image, and the mark as a tEXt chunk;
+    // dropping whole chunks leaves every other chunk and its checksum intact.
+    // The missing pHYs chunk is the mark in the file.
+    const QByteArray markChunk = UnknownKey.toLatin1() + '\0';
+    QByteArray kept = bytes.left(PngSignature.size());
     buffer.close();
     buffer.open(QIODevice::ReadOnly);
     buffer.seek(PngSignature.size());
     Chunk chunk;
-    while (readChunk(buffer, chunk) && beforeImageData(chunk)) {
-        if (chunk.type == "pHYs") {
-            bytes.remove(int(chunk.start), int(chunk.length));
-            break;
-        }
+    while (readChunk(buffer, chunk)) {
+        const QByteArray whole = bytes.mid(int(chunk.start), int(chunk.length));
+        const bool mark = chunk.type == "tEXt" && whole.mid(8).startsWith(markChunk);
+        if (chunk.type != "pHYs" && !mark)
+            kept += whole;
     }
-    return bytes;
+    return kept;
+}
+
+QImage PageResolution::readPng(const QString &path)
+{
+    QImage image(path, "PNG");
+    QFile file(path);
+    if (!image.isNull() && !(file.open(QIODevice::ReadOnly) && pngStatesResolution(file)))
+        markUnknown(image);
+    return image;
 }
 
 bool PageResolution::pngStatesResolution(QIODevice &png)

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -310,6 +311,18 @@ private slots:
         check(container.getImage(0), "turned");
         QCOMPARE(container.getImage(0).size(), QSize(12, 16));
         QCOMPARE(fileStatesResolution(container.getTempFilepath(0)), known);
+
+        // Pages saved as PNG files state what the page knows, and nothing of
+        // how the store keeps it.
+        const QString series = path(QFileInfo(fileName).completeBaseName() + QStringLiteral("-saved.png"));
+        QCOMPARE(container.saveAsImages(series, QStringLiteral("png")), ImagesContainer::NoError);
+        const QString saved = path(QFileInfo(fileName).completeBaseName() + QStringLiteral("-saved_0000.png"));
+        QCOMPARE(fileStatesResolution(saved), known);
+        const QImage reread(saved);
+        QCOMPARE(reread.size(), QSize(12, 16));
+        QVERIFY2(reread.textKeys().isEmpty(), qPrintable(reread.textKeys().join(QLatin1Char(' '))));
+        if (known)
+            QVERIFY(qAbs(reread.dotsPerMeterY() - dotsPerMeter) <= 2);
     }
 
     void breakDuringPdfImport()
