@@ -107,8 +107,8 @@ int PageResolution::dotsPerMeterY(const QImage &image)
 {
     if (isKnown(image) && image.dotsPerMeterY() > 0)
         return image.dotsPerMeterY();
-    // The long side of A4 is 11.7 inches, of Letter 11; scanners keep to a
-    // few resolutions, which tells them apart from the paper's margins.
+    // The long side of A4 is 11.7 inches, of Letter 11; rounding to the
+    // few resolutions scanners use makes either come out right.
     static const int usual[] = {100, 150, 200, 240, 300, 400, 600};
     const double dpi = qMax(image.width(), image.height()) / 11.4;
     int best = usual[0];
