@@ -89,6 +89,7 @@ private slots:
 
     void exportedPageSize_data();
     void exportedPageSize();
+    void skewedScanReadsAlikeOnBothRoutes_data();
     void skewedScanReadsAlikeOnBothRoutes();
 
 private:
@@ -194,18 +195,26 @@ void TestRecognitionRoutes::exportedPageSize()
              qPrintable(QStringLiteral("%1 x %2 pt").arg(size.width()).arg(size.height())));
 }
 
+void TestRecognitionRoutes::skewedScanReadsAlikeOnBothRoutes_data()
+{
+    QTest::addColumn<bool>("statesResolution");
+    QTest::newRow("no resolution") << false;
+    QTest::newRow("300 dpi stated") << true;
+}
+
 // A page laid askew on a dusty scanner: the page store must hand the engine
 // what the engine reads from the file itself.
 void TestRecognitionRoutes::skewedScanReadsAlikeOnBothRoutes()
 {
-    const QString file = m_dir.filePath(QStringLiteral("skewed.png"));
-    QVERIFY(ScanFixtures::writePng(ScanFixtures::page(14, 1.5, 20), file, false));
+    QFETCH(bool, statesResolution);
+    const QString file = m_dir.filePath(statesResolution ? QStringLiteral("skewed-300.png") : QStringLiteral("skewed-none.png"));
+    QVERIFY(ScanFixtures::writePng(ScanFixtures::page(14, 1.5, 20), file, statesResolution));
 
     const QString alone = engineText(file);
     QVERIFY(!alone.isEmpty());
     FRService *service = recogniseThroughService(file);
     QVERIFY(service);
-    const QString out = m_dir.filePath(QStringLiteral("skewed.txt"));
+    const QString out = file + QStringLiteral(".window.txt");
     QCOMPARE(service->exportFile(out, QStringLiteral("text/plain")), 0);
     const QString windowText = readText(out);
 
