@@ -1,6 +1,7 @@
 #include "DbManager.h"
 
 #include "FileTransaction.h"
+#include "PageResolution.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -123,7 +124,7 @@ QImage DbManager::getImageById(int id) const
                     << id << "d->db" << d->db;
         return QImage();
     }
-    return QImage(it.value(), d->format.constData());
+    return PageResolution::readPng(it.value());
 }
 
 ImageData DbManager::getImageDataById(int id) const
@@ -135,7 +136,7 @@ ImageData DbManager::getImageDataById(int id) const
         return ImageData();
     }
     ImageData data;
-    data.image = QImage(it.value());
+    data.image = PageResolution::readPng(it.value());
     data.filePath = d->filePaths.value(id);
     data.imgPageNumber = d->imgPageNumbers.value(id);
     data.flag = d->flags.value(id);

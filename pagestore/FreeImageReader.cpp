@@ -1,5 +1,6 @@
 #include "FreeImageReader.h"
 
+#include "PageResolution.h"
 #include "PixelLimits.h"
 
 #include <QDebug>
@@ -35,27 +36,40 @@ void onFreeImageMessage(FREE_IMAGE_FORMAT, const char *message)
 bool pngHasResolution(const QString &fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(8))
+    return file.open(QIODevice::ReadOnly) && PageResolution::pngStatesResolution(file);
+}
+
+// The same for a JPEG file: only a JFIF header whose density is in dots per
+// inch or per centimetre states one; without it FreeImage gives 72 dpi.
+bool jpegHasResolution(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    for (;;) {
-        uchar header[8];
-        if (file.read(reinterpret_cast<char *>(header), 8) != 8)
-            return false;
-        const quint32 length = (quint32(header[0]) << 24) | (quint32(header[1]) << 16)
-                               | (quint32(header[2]) << 8) | quint32(header[3]);
-        const QByteArray type(reinterpret_cast<const char *>(header + 4), 4);
-        if (type == "pHYs")
-            return true;
-        if (type == "IDAT" || type == "IEND")
-            return false; // pHYs must come before the image data
-        if (!file.seek(file.pos() + qint64(length) + 4))
-            return false;
+    const QByteArray head = file.read(18);
+    if (head.size() < 18 || !head.startsWith("\xff\xd8\xff\xe0") || head.mid(6, 5) != QByteArray("JFIF\0", 5))
+        return false;
+    const uchar units = uchar(head.at(13));
+    const uchar *density = reinterpret_cast<const uchar *>(head.constData() + 14);
+    return (units == 1 || units == 2) && qFromBigEndian<quint16>(density) > 0
+           && qFromBigEndian<quint16>(density + 2) > 0;
+}
+
+bool fileHasResolution(FREE_IMAGE_FORMAT format, const QString &fileName)
+{
+    switch (format) {
+    case FIF_PNG:
+        return pngHasResolution(fileName);
+    case FIF_JPEG:
+        return jpegHasResolution(fileName);
+    default:
+        return true; // the others give 0 dots per metre for none
     }
 }
 
 // Copies a bitmap into a QImage scan line by scan line (FreeImage keeps rows
-// bottom-up). A file's resolution is kept; without one the QImage default
-// stays.
+// bottom-up). A file's resolution is kept; without one the page is marked as
+// having none.
 QImage toQImage(FIBITMAP *dib, bool fileHasResolution)
 {
     FIBITMAP *standard = dib;
@@ -105,6 +119,8 @@ QImage toQImage(FIBITMAP *dib, bool fileHasResolution)
             if (fileHasResolution && dpmX > 0 && dpmY > 0) {
                 image.setDotsPerMeterX(int(dpmX));
                 image.setDotsPerMeterY(int(dpmY));
+            } else {
+                PageResolution::markUnknown(image);
             }
         }
     }
@@ -297,8 +313,7 @@ QImage FreeImageReader::readImage(const QString &fileName, Problem *problem)
             if (dib && !PixelLimits::fits(FreeImage_GetWidth(dib), FreeImage_GetHeight(dib))) {
                 outcome = problemOf(Status::TooLarge, -1, FreeImage_GetWidth(dib), FreeImage_GetHeight(dib));
             } else if (dib) {
-                const bool hasResolution = format != FIF_PNG || pngHasResolution(fileName);
-                image = toQImage(dib, hasResolution);
+                image = toQImage(dib, fileHasResolution(format, fileName));
                 if (!image.isNull())
                     outcome.status = damaged ? Status::Damaged : Status::Ok;
             }

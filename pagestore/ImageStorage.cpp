@@ -2,8 +2,8 @@
 
 #include "DbManager.h"
 #include "Log.h"
+#include "PageResolution.h"
 
-#include <QBuffer>
 #include <QDebug>
 #include <QVector>
 
@@ -17,10 +17,8 @@ namespace {
 
 QByteArray toPng(const QImage &image, const char *operation)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
+    const QByteArray bytes = PageResolution::encodePng(image);
+    if (bytes.isEmpty())
         VLOG(error) << operation << " Error: convert buffer tp PNG ";
     return bytes;
 }

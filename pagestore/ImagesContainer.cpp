@@ -4,6 +4,7 @@
 #include "FreeImageReader.h"
 #include "ImageStorage.h"
 #include "Log.h"
+#include "PageResolution.h"
 #include "PdfPageWriter.h"
 #include "PixelLimits.h"
 
@@ -80,6 +81,20 @@ QString describe(const FreeImageReader::Problem &problem)
         break;
     }
     return QString();
+}
+
+// The image in the given format; empty when it cannot be encoded. A PNG
+// keeps a page's unknown resolution unknown.
+QByteArray encodeImage(const QImage &image, const QString &format)
+{
+    if (format.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+        return PageResolution::encodePng(image);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.isNull() || !image.save(&buffer, format.toLatin1().constData()))
+        return QByteArray();
+    return bytes;
 }
 
 void addDescription(QStringList &reasons, const FreeImageReader::Problem &problem)
@@ -494,12 +509,9 @@ ImagesContainer::Error ImagesContainer::saveAsImages(const QString &fileName, co
                                  .arg(folder, baseName, QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')), format);
         // Encoded first and then written whole, so that an image already
         // there under this name survives a failed write.
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
+        const QByteArray bytes = encodeImage(image, format);
         QString reason = QStringLiteral("cannot encode the image as %1").arg(format);
-        if (image.isNull() || !image.save(&buffer, format.toLatin1().constData())
-            || !FileTransaction::writeFile(path, bytes, &reason)) {
+        if (bytes.isEmpty() || !FileTransaction::writeFile(path, bytes, &reason)) {
             qCritical() << "ImagesContainer::Error ImagesContainer::saveAsImages(const QString&, const QString&)"
                         << "cannot write" << path << reason;
             allWritten = false;

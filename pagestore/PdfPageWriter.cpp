@@ -1,6 +1,7 @@
 #include "PdfPageWriter.h"
 
 #include "FileTransaction.h"
+#include "PageResolution.h"
 
 #include <QByteArray>
 #include <cstring>
@@ -51,8 +52,7 @@ bool PdfPageWriter::addPage(const QImage &source)
     if (d->failed || source.isNull())
         return d->failed = true, false;
 
-    // A resolution of 0 would divide by zero; treat it as 150 dpi already.
-    const int dpmY = source.dotsPerMeterY() > 0 ? source.dotsPerMeterY() : targetDotsPerMeter;
+    const int dpmY = PageResolution::dotsPerMeterY(source);
     const qint64 height = qMax<qint64>(1, qint64(source.height()) * targetDotsPerMeter / dpmY);
     QImage scaled = int(height) == source.height()
         ? source

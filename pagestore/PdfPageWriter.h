@@ -6,7 +6,8 @@
 class PdfPageWriterPrivate;
 
 // Builds a PDF with one page image per page, each image resampled to
-// 150 dpi and the page sized to the paper the image's resolution gives.
+// 150 dpi and the page sized to the paper the image's resolution gives (for
+// a page without one, see PageResolution::dotsPerMeterY).
 class PdfPageWriter
 {
 public:

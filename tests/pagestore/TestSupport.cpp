@@ -216,4 +216,19 @@ QByteArray encoded(const QImage &image, const char *format)
     return bytes;
 }
 
+QByteArray withoutPhys(const QByteArray &png)
+{
+    QByteArray out = png.left(8);
+    int at = 8;
+    while (at + 8 <= png.size()) {
+        const auto *p = reinterpret_cast<const uchar *>(png.constData() + at);
+        const int length = int(p[0] << 24 | p[1] << 16 | p[2] << 8 | p[3]);
+        const QByteArray chunk = png.mid(at, length + 12);
+        if (png.mid(at + 4, 4) != "pHYs")
+            out += chunk;
+        at += length + 12;
+    }
+    return out;
+}
+
 } // namespace fixtures

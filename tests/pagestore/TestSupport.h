@@ -50,4 +50,8 @@ bool writeBytes(const QString &path, const QByteArray &bytes);
 // The image encoded in the given format (e.g. "PNG", "JPG").
 QByteArray encoded(const QImage &image, const char *format);
 
+// PNG bytes without their pHYs chunk: a file that states no resolution (Qt
+// writes one for every image).
+QByteArray withoutPhys(const QByteArray &png);
+
 } // namespace fixtures

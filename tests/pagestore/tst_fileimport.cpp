@@ -3,10 +3,12 @@
 
 #include "FreeImageReader.h"
 #include "ImagesContainer.h"
+#include "PageResolution.h"
 #include "TestSupport.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -16,22 +18,7 @@
 namespace {
 
 using fixtures::encoded;
-
-// PNG bytes without their pHYs chunk: a file that states no resolution.
-QByteArray withoutPhys(const QByteArray &png)
-{
-    QByteArray out = png.left(8);
-    int at = 8;
-    while (at + 8 <= png.size()) {
-        const auto *p = reinterpret_cast<const uchar *>(png.constData() + at);
-        const int length = int(p[0] << 24 | p[1] << 16 | p[2] << 8 | p[3]);
-        const QByteArray chunk = png.mid(at, length + 12);
-        if (png.mid(at + 4, 4) != "pHYs")
-            out += chunk;
-        at += length + 12;
-    }
-    return out;
-}
+using fixtures::withoutPhys;
 
 // BMP bytes whose header gives no resolution.
 QByteArray bmpWithoutResolution(const QImage &image)
@@ -42,9 +29,25 @@ QByteArray bmpWithoutResolution(const QImage &image)
     return bmp;
 }
 
-int defaultDotsPerMeter()
+// JPEG bytes whose JFIF header gives only the aspect of the pixels.
+QByteArray jpegWithoutResolution(const QImage &image)
 {
-    return QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX();
+    QByteArray jpeg = encoded(image, "JPEG");
+    if (jpeg.mid(6, 5) == QByteArray("JFIF\0", 5)) {
+        jpeg[13] = 0; // units: none
+        jpeg[14] = 0;
+        jpeg[15] = 1;
+        jpeg[16] = 0;
+        jpeg[17] = 1;
+    }
+    return jpeg;
+}
+
+// Whether a stored page file states a resolution.
+bool fileStatesResolution(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll().contains("pHYs");
 }
 
 QString name(Qt::GlobalColor color)
@@ -257,6 +260,8 @@ private slots:
         QCOMPARE(container.size(), 0);
     }
 
+    // 0 dots per metre: the file states no resolution, and the page keeps
+    // none (the engine then estimates it) instead of the screen's.
     void fileResolution_data()
     {
         QTest::addColumn<QString>("fileName");
@@ -270,8 +275,10 @@ private slots:
         QTest::newRow("jpeg 150 dpi") << "r.jpg" << encoded(at150, "JPEG") << 5906;
         QTest::newRow("bmp 300 dpi") << "r.bmp" << encoded(at300, "BMP") << 11811;
         QTest::newRow("png 72 dpi") << "r72.png" << encoded(fixtures::page(16, 12, Qt::red, 2835), "PNG") << 2835;
-        QTest::newRow("png without") << "n.png" << withoutPhys(encoded(at200, "PNG")) << defaultDotsPerMeter();
-        QTest::newRow("bmp without") << "n.bmp" << bmpWithoutResolution(at300) << defaultDotsPerMeter();
+        QTest::newRow("png 96 dpi") << "r96.png" << encoded(fixtures::page(16, 12, Qt::red, 3780), "PNG") << 3780;
+        QTest::newRow("png without") << "n.png" << withoutPhys(encoded(at200, "PNG")) << 0;
+        QTest::newRow("bmp without") << "n.bmp" << bmpWithoutResolution(at300) << 0;
+        QTest::newRow("jpeg without") << "n.jpg" << jpegWithoutResolution(at150) << 0;
     }
 
     void fileResolution()
@@ -281,17 +288,41 @@ private slots:
         QFETCH(int, dotsPerMeter);
         const QString file = path(fileName);
         QVERIFY(fixtures::writeBytes(file, content));
+        const bool known = dotsPerMeter > 0;
+        auto check = [&](const QImage &image, const char *where) {
+            QVERIFY2(PageResolution::isKnown(image) == known, where);
+            if (known)
+                QVERIFY2(qAbs(image.dotsPerMeterX() - dotsPerMeter) <= 2 && qAbs(image.dotsPerMeterY() - dotsPerMeter) <= 2,
+                         qPrintable(QStringLiteral("%1: %2").arg(where).arg(image.dotsPerMeterX())));
+        };
 
         const QImage image = FreeImageReader::readImageWithFreeImage(file);
         QCOMPARE(image.size(), QSize(16, 12));
-        QVERIFY2(qAbs(image.dotsPerMeterX() - dotsPerMeter) <= 2, qPrintable(QString::number(image.dotsPerMeterX())));
-        QVERIFY(qAbs(image.dotsPerMeterY() - dotsPerMeter) <= 2);
+        check(image, "read");
 
-        // The stored page keeps it as well.
+        // The stored page keeps it, in memory and in the file the engine reads,
+        // and so does the page turned.
         ImagesContainer container;
         QString error;
         QCOMPARE(container.addFiles({file}, error), ImagesContainer::NoError);
-        QVERIFY(qAbs(container.getImage(0).dotsPerMeterY() - dotsPerMeter) <= 2);
+        check(container.getImage(0), "stored");
+        QCOMPARE(fileStatesResolution(container.getTempFilepath(0)), known);
+        QCOMPARE(container.rotateCurrentPage(90), ImagesContainer::NoError);
+        check(container.getImage(0), "turned");
+        QCOMPARE(container.getImage(0).size(), QSize(12, 16));
+        QCOMPARE(fileStatesResolution(container.getTempFilepath(0)), known);
+
+        // Pages saved as PNG files state what the page knows, and nothing of
+        // how the store keeps it.
+        const QString series = path(QFileInfo(fileName).completeBaseName() + QStringLiteral("-saved.png"));
+        QCOMPARE(container.saveAsImages(series, QStringLiteral("png")), ImagesContainer::NoError);
+        const QString saved = path(QFileInfo(fileName).completeBaseName() + QStringLiteral("-saved_0000.png"));
+        QCOMPARE(fileStatesResolution(saved), known);
+        const QImage reread(saved);
+        QCOMPARE(reread.size(), QSize(12, 16));
+        QVERIFY2(reread.textKeys().isEmpty(), qPrintable(reread.textKeys().join(QLatin1Char(' '))));
+        if (known)
+            QVERIFY(qAbs(reread.dotsPerMeterY() - dotsPerMeter) <= 2);
     }
 
     void breakDuringPdfImport()

@@ -82,6 +82,12 @@ private slots:
                                        << QSizeF(595, 842) << QSize(1240, 1753);
         QTest::newRow("A4 at 72 dpi") << QSize(595, 842) << 2834 << QColor(Qt::red) << QColor(Qt::blue)
                                       << QSizeF(595, 842) << QSize(1240, 1754);
+        // A file stating no resolution is taken for a scan of A4 or Letter
+        // paper at the nearest usual scanner resolution.
+        QTest::newRow("A4 at 300 dpi, stated nowhere") << QSize(2480, 3508) << 0 << QColor(Qt::red)
+                                                       << QColor(Qt::blue) << QSizeF(595, 842) << QSize(1240, 1754);
+        QTest::newRow("Letter at 200 dpi, stated nowhere") << QSize(1700, 2200) << 0 << QColor(Qt::red)
+                                                           << QColor(Qt::blue) << QSizeF(612, 792) << QSize(1275, 1650);
         QTest::newRow("150 dpi, gray") << QSize(1000, 500) << 5905 << QColor(128, 128, 128) << QColor(Qt::black)
                                        << QSizeF(480, 240) << QSize(1000, 500);
     }
@@ -96,8 +102,15 @@ private slots:
         QFETCH(QSize, imagePixels);
 
         ImagesContainer container;
-        container.addImage(twoColorPage(pixels.width(), pixels.height(), dotsPerMeter, left, right),
-                           QStringLiteral("scan"));
+        const QImage first = twoColorPage(pixels.width(), pixels.height(), dotsPerMeter > 0 ? dotsPerMeter : 11811, left, right);
+        if (dotsPerMeter > 0) {
+            container.addImage(first, QStringLiteral("scan"));
+        } else {
+            const QString png = m_dir.filePath(QStringLiteral("stated-nowhere.png"));
+            QVERIFY(fixtures::writeBytes(png, fixtures::withoutPhys(fixtures::encoded(first, "PNG"))));
+            QString error;
+            QCOMPARE(container.addFiles({png}, error), ImagesContainer::NoError);
+        }
         container.addImage(fixtures::page(100, 100, Qt::green, 5905), QStringLiteral("scan"));
         const QString file = m_dir.filePath(QStringLiteral("project.pdf"));
         QCOMPARE(container.saveToPdf(file), ImagesContainer::NoError);
