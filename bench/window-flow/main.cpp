@@ -1,0 +1,376 @@
+// Recognises the given pages twice: once the way a user does it in the main
+// window (add files, the recognition action, the preview shown, export
+// through the service) and once through the engine's API alone, with the
+// same languages and export format. Prints both wall times, their ratio, the
+// CPU time the window's GUI thread spent, and the word agreement (F1) of the
+// two exported texts.
+//
+//   bench_window_flow --lang Russian,English --format txt|html|pdf|rtf|docx|odt
+//                     --out FILE [--rounds R] IMAGE...
+//
+// FILE receives the window's export; the engine's goes beside it. Rounds
+// alternate window and engine (W E, E W, ...) so that other work on the
+// machine weighs on both sides alike. Without a display it runs on the
+// offscreen platform, with its settings and caches in a private folder.
+
+#include "FRService.h"
+#include "FixturePages.h"
+#include "GlobalSettings.h"
+#include "ImagesContainer.h"
+#include "VorlixOCRMainWindow.h"
+
+#include "engine/Engine.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <QWebEngineView>
+
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+using namespace vorlix::engine;
+
+namespace {
+
+struct Format
+{
+    QString mime;
+    int code;
+    // How the text is read back: empty for plain text, else a command whose
+    // "%1" is the file.
+    QStringList reader;
+};
+
+const std::map<QString, Format> &formats()
+{
+    static const std::map<QString, Format> table = {
+        {QStringLiteral("txt"), {QStringLiteral("text/plain"), format::Text, {}}},
+        {QStringLiteral("html"),
+         {QStringLiteral("text/html"), format::Html, {"pandoc", "-f", "html", "-t", "plain", "%1"}}},
+        {QStringLiteral("pdf"),
+         {QStringLiteral("application/pdf"), format::Pdf, {"pdftotext", "-enc", "UTF-8", "%1", "-"}}},
+        {QStringLiteral("rtf"),
+         {QStringLiteral("application/rtf"), format::Rtf, {"pandoc", "-f", "rtf", "-t", "plain", "%1"}}},
+        {QStringLiteral("docx"),
+         {QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document"),
+          format::Docx, {"pandoc", "-f", "docx", "-t", "plain", "%1"}}},
+        {QStringLiteral("odt"),
+         {QStringLiteral("application/vnd.oasis.opendocument.text"), format::Odt,
+          {"pandoc", "-f", "odt", "-t", "plain", "%1"}}},
+    };
+    return table;
+}
+
+double threadCpuSeconds()
+{
+    timespec ts = {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+double processCpuSeconds()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+QString readBack(const QString &path, const Format &format)
+{
+    if (format.reader.isEmpty()) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    QStringList args = format.reader.mid(1);
+    for (QString &a : args)
+        a = a.arg(path);
+    QProcess reader;
+    reader.start(format.reader.first(), args);
+    if (!reader.waitForFinished(120000) || reader.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+// Runs the event loop until `done` holds or `seconds` pass; false on timeout.
+template <typename Condition>
+bool waitFor(Condition done, int seconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > seconds * 1000)
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+struct Side
+{
+    double seconds = 0;
+    double cpuSeconds = 0;
+    double guiCpuSeconds = 0;
+    bool ok = true;
+    // Parts of the window's run.
+    double importSeconds = 0;
+    double actionSeconds = 0;
+    double previewSeconds = 0;
+    double exportSeconds = 0;
+};
+
+class WindowRun
+{
+public:
+    WindowRun(const QStringList &languages, const QStringList &images, const Format &format,
+              const QString &out)
+        : m_languages(languages), m_images(images), m_format(format), m_out(out)
+    {
+        m_window.resize(1400, 900);
+        m_window.show();
+        m_browser = m_window.findChild<QWebEngineView *>(QStringLiteral("documentBrowser"));
+        QObject::connect(m_browser, &QWebEngineView::loadFinished, [this](bool) {
+            if (m_browser->url().toString().endsWith(QLatin1String("/index.html")))
+                m_previewShown = true;
+        });
+        waitFor([] { return false; }, 1);
+    }
+
+    void run(Side &side)
+    {
+        // A fresh document each round, as after "Clear document".
+        m_window.findChild<QAction *>(QStringLiteral("action_DocumentClear"))->trigger();
+        QCoreApplication::processEvents();
+        // The window reads the saved languages when it is built; the
+        // Preferences set them here.
+        ocr::GlobalSettings::instance()->setRecognitionLanguages(m_languages);
+        m_previewShown = false;
+
+        const double cpu0 = processCpuSeconds();
+        const double gui0 = threadCpuSeconds();
+        QElapsedTimer timer;
+        timer.start();
+        m_window.loadSelectedFiles(m_images);
+        const double imported = timer.elapsed() / 1000.0;
+        if (m_window.container()->size() != m_images.size()) {
+            side.ok = false;
+            return;
+        }
+        m_window.findChild<QAction *>(QStringLiteral("action_OCR"))->trigger();
+        const double recognised = timer.elapsed() / 1000.0;
+        side.ok = waitFor([this] { return m_previewShown; }, 600) && side.ok;
+        const double previewed = timer.elapsed() / 1000.0;
+        side.ok = m_window.service()->exportFile(m_out, m_format.mime) == 0 && side.ok;
+        const double total = timer.elapsed() / 1000.0;
+        side.guiCpuSeconds += threadCpuSeconds() - gui0;
+        side.cpuSeconds += processCpuSeconds() - cpu0;
+        side.seconds += total;
+        side.importSeconds += imported;
+        side.actionSeconds += recognised - imported;
+        side.previewSeconds += previewed - recognised;
+        side.exportSeconds += total - previewed;
+    }
+
+private:
+    VorlixOCRMainWindow m_window;
+    QWebEngineView *m_browser = nullptr;
+    bool m_previewShown = false;
+    QStringList m_languages;
+    QStringList m_images;
+    Format m_format;
+    QString m_out;
+};
+
+// The engine as a script would use it, with the window's default settings
+// for the export.
+class EngineRun
+{
+public:
+    EngineRun(const QString &languages, const QStringList &images, const Format &format, const QString &out)
+        : m_languages(languages), m_images(images), m_format(format), m_out(out)
+    {
+        m_ok = succeeded(m_engine.initialize());
+    }
+
+    void run(Side &side)
+    {
+        const double cpu0 = processCpuSeconds();
+        QElapsedTimer timer;
+        timer.start();
+        side.ok = m_ok && recognise() && side.ok;
+        side.seconds += timer.elapsed() / 1000.0;
+        side.cpuSeconds += processCpuSeconds() - cpu0;
+    }
+
+private:
+    bool recognise()
+    {
+        std::unique_ptr<Document> document;
+        if (failed(m_engine.createDocument(document)))
+            return false;
+        for (const QString &image : m_images)
+            if (failed(document->addImageFile(image)))
+                return false;
+        ProcessingParams params;
+        params.setLanguages(m_languages);
+        if (failed(document->process(params)))
+            return false;
+        switch (m_format.code) {
+        case format::Text: {
+            TextExportParams p;
+            p.setLayout(TextExportParams::Flexible);
+            return succeeded(document->exportToFile(m_out, m_format.code, p));
+        }
+        case format::Html: {
+            HtmlExportParams p;
+            p.setLayout(HtmlExportParams::Flexible);
+            return succeeded(document->exportToFile(m_out, m_format.code, p));
+        }
+        case format::Pdf: {
+            PdfExportParams p;
+            p.setMode(PdfExportParams::ImageOnText);
+            return succeeded(document->exportToFile(m_out, m_format.code, p));
+        }
+        default: {
+            RtfExportParams p;
+            p.setLayout(RtfExportParams::Flexible);
+            p.setColorRetention(3);
+            return succeeded(document->exportToFile(m_out, m_format.code, p));
+        }
+        }
+    }
+
+    Engine m_engine;
+    bool m_ok = false;
+    QString m_languages;
+    QStringList m_images;
+    Format m_format;
+    QString m_out;
+};
+
+int usage()
+{
+    std::fprintf(stderr, "usage: bench_window_flow --lang L1,L2 --format txt|html|pdf|rtf|docx|odt --out FILE "
+                         "[--rounds R] IMAGE...\n"
+                         "(bench_ocr_throughput --render-only FOLDER draws six A4 pages to use)\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Settings, page cache and web profile stay out of the user's folders:
+    // the window saves its settings when it closes.
+    QTemporaryDir home;
+    for (const char *name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"}) {
+        const QString path = home.filePath(QString::fromLatin1(name));
+        QDir().mkpath(path);
+        qputenv(name, QFile::encodeName(path));
+    }
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        // The preview's web view needs these to run without a display.
+        if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+        if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+            qputenv("QT_QUICK_BACKEND", "software");
+    }
+    // The web view's sandbox refuses to start as root.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vorlix-ocr"));
+    QTextStream out(stdout);
+
+    QStringList args = app.arguments().mid(1);
+    QString languages, formatName, outPath;
+    int rounds = 2;
+    QStringList images;
+    for (int i = 0; i < args.size(); ++i) {
+        const bool hasValue = i + 1 < args.size();
+        if (args[i] == QLatin1String("--lang") && hasValue)
+            languages = args[++i];
+        else if (args[i] == QLatin1String("--format") && hasValue)
+            formatName = args[++i];
+        else if (args[i] == QLatin1String("--out") && hasValue)
+            outPath = args[++i];
+        else if (args[i] == QLatin1String("--rounds") && hasValue)
+            rounds = std::max(1, args[++i].toInt());
+        else if (args[i].startsWith(QLatin1String("--")))
+            return usage();
+        else
+            images << QFileInfo(args[i]).absoluteFilePath();
+    }
+    const auto format = formats().find(formatName);
+    if (languages.isEmpty() || outPath.isEmpty() || images.isEmpty() || format == formats().end())
+        return usage();
+    const QFileInfo outInfo(outPath);
+    const QString windowOut = outInfo.absoluteFilePath();
+    const QString engineOut = outInfo.absoluteDir().filePath(outInfo.completeBaseName() + QStringLiteral(".engine.")
+                                                             + outInfo.suffix());
+
+    out << "pages: " << images.size() << ", languages: " << languages << ", format: " << formatName
+        << ", rounds: " << rounds << " (times are per round)\n";
+    out.flush();
+
+    WindowRun window(languages.split(QLatin1Char(','), Qt::SkipEmptyParts), images, format->second, windowOut);
+    EngineRun engine(languages, images, format->second, engineOut);
+    Side windowSide, engineSide;
+    for (int round = 0; round < rounds; ++round) {
+        if (round % 2 == 0) {
+            window.run(windowSide);
+            engine.run(engineSide);
+        } else {
+            engine.run(engineSide);
+            window.run(windowSide);
+        }
+    }
+    for (Side *s : {&windowSide, &engineSide}) {
+        for (double *v : {&s->seconds, &s->cpuSeconds, &s->guiCpuSeconds, &s->importSeconds, &s->actionSeconds,
+                          &s->previewSeconds, &s->exportSeconds})
+            *v /= rounds;
+    }
+
+    const QString windowText = readBack(windowOut, format->second);
+    const QString engineText = readBack(engineOut, format->second);
+    out << QString::asprintf("window: add files %.2f s, recognition action %.2f s, preview shown %.2f s, "
+                             "export %.2f s\n",
+                             windowSide.importSeconds, windowSide.actionSeconds, windowSide.previewSeconds,
+                             windowSide.exportSeconds);
+    out << QString::asprintf("%-34s %8.2f s  (process cpu %7.2f s)%s\n", "window (add, OCR, preview, export)",
+                             windowSide.seconds, windowSide.cpuSeconds, windowSide.ok ? "" : "  (FAILED)");
+    out << QString::asprintf("%-34s %8.2f s  (process cpu %7.2f s)%s\n", "engine alone", engineSide.seconds,
+                             engineSide.cpuSeconds, engineSide.ok ? "" : "  (FAILED)");
+    const double guiShare = windowSide.seconds > 0 ? windowSide.guiCpuSeconds / windowSide.seconds : 0;
+    out << QString::asprintf("GUI thread cpu during the window's run: %.2f s = %.1f %% of its wall time "
+                             "(target <= 10 %%)\n",
+                             windowSide.guiCpuSeconds, 100 * guiShare);
+    out << QString::asprintf("word agreement (F1) of the two exports: %.4f (target >= 0.99)\n",
+                             FixturePages::wordF1(engineText, windowText));
+    double load[3] = {0, 0, 0};
+    if (getloadavg(load, 3) > 0)
+        out << QString::asprintf("machine load average: %.2f (cores: %ld)\n", load[0], sysconf(_SC_NPROCESSORS_ONLN));
+    const double ratio = engineSide.seconds > 0 ? windowSide.seconds / engineSide.seconds : 0;
+    out << QString::asprintf("ratio (window / engine): %.3f  (target <= 1.1)\n", ratio);
+    out.flush();
+    return windowSide.ok && engineSide.ok ? 0 : 1;
+}
