@@ -13,13 +13,12 @@
 // machine weighs on both sides alike. Without a display it runs on the
 // offscreen platform, with its settings and caches in a private folder.
 
+#include "FlowOptions.h"
 #include "FRService.h"
 #include "FixturePages.h"
 #include "GlobalSettings.h"
 #include "ImagesContainer.h"
 #include "VorlixOCRMainWindow.h"
-
-#include "engine/Engine.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,18 +36,16 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-
-using namespace vorlix::engine;
 
 namespace {
 
 struct Format
 {
     QString mime;
-    int code;
     // How the text is read back: empty for plain text, else a command whose
     // "%1" is the file.
     QStringList reader;
@@ -57,18 +54,18 @@ struct Format
 const std::map<QString, Format> &formats()
 {
     static const std::map<QString, Format> table = {
-        {QStringLiteral("txt"), {QStringLiteral("text/plain"), format::Text, {}}},
+        {QStringLiteral("txt"), {QStringLiteral("text/plain"), {}}},
         {QStringLiteral("html"),
-         {QStringLiteral("text/html"), format::Html, {"pandoc", "-f", "html", "-t", "plain", "%1"}}},
+         {QStringLiteral("text/html"), {"pandoc", "-f", "html", "-t", "plain", "%1"}}},
         {QStringLiteral("pdf"),
-         {QStringLiteral("application/pdf"), format::Pdf, {"pdftotext", "-enc", "UTF-8", "%1", "-"}}},
+         {QStringLiteral("application/pdf"), {"pdftotext", "-enc", "UTF-8", "%1", "-"}}},
         {QStringLiteral("rtf"),
-         {QStringLiteral("application/rtf"), format::Rtf, {"pandoc", "-f", "rtf", "-t", "plain", "%1"}}},
+         {QStringLiteral("application/rtf"), {"pandoc", "-f", "rtf", "-t", "plain", "%1"}}},
         {QStringLiteral("docx"),
          {QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document"),
-          format::Docx, {"pandoc", "-f", "docx", "-t", "plain", "%1"}}},
+          {"pandoc", "-f", "docx", "-t", "plain", "%1"}}},
         {QStringLiteral("odt"),
-         {QStringLiteral("application/vnd.oasis.opendocument.text"), format::Odt,
+         {QStringLiteral("application/vnd.oasis.opendocument.text"),
           {"pandoc", "-f", "odt", "-t", "plain", "%1"}}},
     };
     return table;
@@ -132,6 +129,8 @@ struct Side
     double actionSeconds = 0;
     double previewSeconds = 0;
     double exportSeconds = 0;
+    double importGuiCpuSeconds = 0;
+    double importCpuSeconds = 0;
 };
 
 class WindowRun
@@ -167,6 +166,8 @@ public:
         timer.start();
         m_window.loadSelectedFiles(m_images);
         const double imported = timer.elapsed() / 1000.0;
+        const double guiImported = threadCpuSeconds();
+        const double cpuImported = processCpuSeconds();
         if (m_window.container()->size() != m_images.size()) {
             side.ok = false;
             return;
@@ -178,6 +179,8 @@ public:
         side.ok = m_window.service()->exportFile(m_out, m_format.mime) == 0 && side.ok;
         const double total = timer.elapsed() / 1000.0;
         side.guiCpuSeconds += threadCpuSeconds() - gui0;
+        side.importGuiCpuSeconds += guiImported - gui0;
+        side.importCpuSeconds += cpuImported - cpu0;
         side.cpuSeconds += processCpuSeconds() - cpu0;
         side.seconds += total;
         side.importSeconds += imported;
@@ -196,71 +199,49 @@ private:
     QString m_out;
 };
 
-// The engine as a script would use it, with the window's default settings
-// for the export.
+// The engine side runs in a process of its own that loads nothing of the
+// window (bench_window_flow_engine), as a script using the engine would; it
+// keeps one engine for all rounds, as the window keeps its service.
 class EngineRun
 {
 public:
-    EngineRun(const QString &languages, const QStringList &images, const Format &format, const QString &out)
-        : m_languages(languages), m_images(images), m_format(format), m_out(out)
+    EngineRun(const QString &languages, const QStringList &images, const QString &formatName, const QString &out)
     {
-        m_ok = succeeded(m_engine.initialize());
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral(VORLIX_BENCH_ENGINE_SIDE),
+                        QStringList{QStringLiteral("--lang"), languages, QStringLiteral("--format"), formatName,
+                                    QStringLiteral("--out"), out}
+                            + images);
+        m_ok = m_process.waitForStarted(60000);
+    }
+
+    ~EngineRun()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(60000))
+            m_process.kill();
     }
 
     void run(Side &side)
     {
-        const double cpu0 = processCpuSeconds();
-        QElapsedTimer timer;
-        timer.start();
-        side.ok = m_ok && recognise() && side.ok;
-        side.seconds += timer.elapsed() / 1000.0;
-        side.cpuSeconds += processCpuSeconds() - cpu0;
+        // One line per round: wall seconds, CPU seconds, "ok" or "failed".
+        m_process.write("run\n");
+        QByteArray line;
+        while (m_ok && !line.endsWith('\n')) {
+            if (!m_process.canReadLine() && !m_process.waitForReadyRead(900000))
+                m_ok = false;
+            else if (m_process.canReadLine())
+                line = m_process.readLine();
+        }
+        const QList<QByteArray> fields = line.trimmed().split(' ');
+        side.ok = m_ok && fields.size() == 3 && fields[2] == "ok" && side.ok;
+        side.seconds += fields.value(0).toDouble();
+        side.cpuSeconds += fields.value(1).toDouble();
     }
 
 private:
-    bool recognise()
-    {
-        std::unique_ptr<Document> document;
-        if (failed(m_engine.createDocument(document)))
-            return false;
-        for (const QString &image : m_images)
-            if (failed(document->addImageFile(image)))
-                return false;
-        ProcessingParams params;
-        params.setLanguages(m_languages);
-        if (failed(document->process(params)))
-            return false;
-        switch (m_format.code) {
-        case format::Text: {
-            TextExportParams p;
-            p.setLayout(TextExportParams::Flexible);
-            return succeeded(document->exportToFile(m_out, m_format.code, p));
-        }
-        case format::Html: {
-            HtmlExportParams p;
-            p.setLayout(HtmlExportParams::Flexible);
-            return succeeded(document->exportToFile(m_out, m_format.code, p));
-        }
-        case format::Pdf: {
-            PdfExportParams p;
-            p.setMode(PdfExportParams::ImageOnText);
-            return succeeded(document->exportToFile(m_out, m_format.code, p));
-        }
-        default: {
-            RtfExportParams p;
-            p.setLayout(RtfExportParams::Flexible);
-            p.setColorRetention(3);
-            return succeeded(document->exportToFile(m_out, m_format.code, p));
-        }
-        }
-    }
-
-    Engine m_engine;
+    QProcess m_process;
     bool m_ok = false;
-    QString m_languages;
-    QStringList m_images;
-    Format m_format;
-    QString m_out;
 };
 
 int usage()
@@ -301,29 +282,19 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("vorlix-ocr"));
     QTextStream out(stdout);
 
-    QStringList args = app.arguments().mid(1);
-    QString languages, formatName, outPath;
-    int rounds = 2;
-    QStringList images;
-    for (int i = 0; i < args.size(); ++i) {
-        const bool hasValue = i + 1 < args.size();
-        if (args[i] == QLatin1String("--lang") && hasValue)
-            languages = args[++i];
-        else if (args[i] == QLatin1String("--format") && hasValue)
-            formatName = args[++i];
-        else if (args[i] == QLatin1String("--out") && hasValue)
-            outPath = args[++i];
-        else if (args[i] == QLatin1String("--rounds") && hasValue)
-            rounds = std::max(1, args[++i].toInt());
-        else if (args[i].startsWith(QLatin1String("--")))
-            return usage();
-        else
-            images << QFileInfo(args[i]).absoluteFilePath();
-    }
-    const auto format = formats().find(formatName);
-    if (languages.isEmpty() || outPath.isEmpty() || images.isEmpty() || format == formats().end())
+    FlowOptions options;
+    if (!options.parse(app.arguments().mid(1)))
         return usage();
-    const QFileInfo outInfo(outPath);
+    const QString languages = options.languages;
+    const QString formatName = options.format;
+    const int rounds = options.rounds;
+    QStringList images;
+    for (const QString &image : options.images)
+        images << QFileInfo(image).absoluteFilePath();
+    const auto format = formats().find(formatName);
+    if (format == formats().end())
+        return usage();
+    const QFileInfo outInfo(options.out);
     const QString windowOut = outInfo.absoluteFilePath();
     const QString engineOut = outInfo.absoluteDir().filePath(outInfo.completeBaseName() + QStringLiteral(".engine.")
                                                              + outInfo.suffix());
@@ -333,7 +304,7 @@ int main(int argc, char **argv)
     out.flush();
 
     WindowRun window(languages.split(QLatin1Char(','), Qt::SkipEmptyParts), images, format->second, windowOut);
-    EngineRun engine(languages, images, format->second, engineOut);
+    EngineRun engine(languages, images, formatName, engineOut);
     Side windowSide, engineSide;
     for (int round = 0; round < rounds; ++round) {
         if (round % 2 == 0) {
@@ -346,31 +317,44 @@ int main(int argc, char **argv)
     }
     for (Side *s : {&windowSide, &engineSide}) {
         for (double *v : {&s->seconds, &s->cpuSeconds, &s->guiCpuSeconds, &s->importSeconds, &s->actionSeconds,
-                          &s->previewSeconds, &s->exportSeconds})
+                          &s->previewSeconds, &s->exportSeconds, &s->importGuiCpuSeconds, &s->importCpuSeconds})
             *v /= rounds;
     }
 
     const QString windowText = readBack(windowOut, format->second);
     const QString engineText = readBack(engineOut, format->second);
-    out << QString::asprintf("window: add files %.2f s, recognition action %.2f s, preview shown %.2f s, "
+    // The window's run from its recognition action on (recognition,
+    // preview, export), without adding the files to the page list.
+    const double fromAction = windowSide.seconds - windowSide.importSeconds;
+    const double fromActionCpu = windowSide.cpuSeconds - windowSide.importCpuSeconds;
+    const double fromActionGui = windowSide.guiCpuSeconds - windowSide.importGuiCpuSeconds;
+    out << QString::asprintf("window parts: add files %.2f s, recognition action %.2f s, preview shown %.2f s, "
                              "export %.2f s\n",
                              windowSide.importSeconds, windowSide.actionSeconds, windowSide.previewSeconds,
                              windowSide.exportSeconds);
-    out << QString::asprintf("%-34s %8.2f s  (process cpu %7.2f s)%s\n", "window (add, OCR, preview, export)",
-                             windowSide.seconds, windowSide.cpuSeconds, windowSide.ok ? "" : "  (FAILED)");
-    out << QString::asprintf("%-34s %8.2f s  (process cpu %7.2f s)%s\n", "engine alone", engineSide.seconds,
-                             engineSide.cpuSeconds, engineSide.ok ? "" : "  (FAILED)");
-    const double guiShare = windowSide.seconds > 0 ? windowSide.guiCpuSeconds / windowSide.seconds : 0;
-    out << QString::asprintf("GUI thread cpu during the window's run: %.2f s = %.1f %% of its wall time "
-                             "(target <= 10 %%)\n",
-                             windowSide.guiCpuSeconds, 100 * guiShare);
-    out << QString::asprintf("word agreement (F1) of the two exports: %.4f (target >= 0.99)\n",
+    const char *const row = "%-44s %8.2f s  (process cpu %6.2f s, GUI thread cpu %5.2f s = %4.1f %%)%s\n";
+    out << QString::asprintf(row, "window: add files, OCR, preview, export", windowSide.seconds,
+                             windowSide.cpuSeconds, windowSide.guiCpuSeconds,
+                             100 * windowSide.guiCpuSeconds / std::max(1e-9, windowSide.seconds),
+                             windowSide.ok ? "" : "  (FAILED)");
+    out << QString::asprintf(row, "window: from the OCR action on", fromAction, fromActionCpu, fromActionGui,
+                             100 * fromActionGui / std::max(1e-9, fromAction), "");
+    out << QString::asprintf("%-44s %8.2f s  (process cpu %6.2f s)%s\n", "engine alone: add, process, export",
+                             engineSide.seconds, engineSide.cpuSeconds, engineSide.ok ? "" : "  (FAILED)");
+    out << QString::asprintf("word agreement (F1) of the two exports: %.4f  (target >= 0.99)\n",
                              FixturePages::wordF1(engineText, windowText));
+    // Other work on the machine slows both sides unevenly; the load tells
+    // how far the wall-clock ratios can be trusted, CPU time less so.
     double load[3] = {0, 0, 0};
     if (getloadavg(load, 3) > 0)
         out << QString::asprintf("machine load average: %.2f (cores: %ld)\n", load[0], sysconf(_SC_NPROCESSORS_ONLN));
-    const double ratio = engineSide.seconds > 0 ? windowSide.seconds / engineSide.seconds : 0;
-    out << QString::asprintf("ratio (window / engine): %.3f  (target <= 1.1)\n", ratio);
+    const double engineSeconds = std::max(1e-9, engineSide.seconds);
+    out << QString::asprintf("GUI thread cpu / window wall time: %.1f %%  (target <= 10 %%)\n",
+                             100 * windowSide.guiCpuSeconds / std::max(1e-9, windowSide.seconds));
+    out << QString::asprintf("cpu ratio (window / engine): %.3f\n",
+                             windowSide.cpuSeconds / std::max(1e-9, engineSide.cpuSeconds));
+    out << QString::asprintf("ratio from the OCR action on (window / engine): %.3f\n", fromAction / engineSeconds);
+    out << QString::asprintf("ratio (window / engine): %.3f  (target <= 1.1)\n", windowSide.seconds / engineSeconds);
     out.flush();
     return windowSide.ok && engineSide.ok ? 0 : 1;
 }
