@@ -103,20 +103,20 @@ QString readBack(const QString &path, const Format &format)
     return QString::fromUtf8(reader.readAllStandardOutput());
 }
 
-// Runs the event loop until `done` holds or `seconds` pass; false on timeout.
+// Runs the event loop, waiting for events rather than polling, until `done`
+// holds or `seconds` pass; false on timeout.
 template <typename Condition>
 bool waitFor(Condition done, int seconds)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!done()) {
-        if (timer.elapsed() > seconds * 1000)
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(20, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
+    // Wakes the loop at the deadline when nothing else happens.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(seconds * 1000);
+    while (!done() && timer.elapsed() < seconds * 1000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return done();
 }
 
 struct Side
@@ -148,6 +148,7 @@ public:
             if (m_browser->url().toString().endsWith(QLatin1String("/index.html")))
                 m_previewShown = true;
         });
+        // The web view starts its own processes; let them settle.
         waitFor([] { return false; }, 1);
     }
 
