@@ -11,8 +11,11 @@
 
 #include <QtMath>
 
+#include <omp.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 namespace vorlix::engine {
@@ -55,6 +58,19 @@ QString utf8At(const tesseract::ResultIterator* it, tesseract::PageIteratorLevel
 {
     std::unique_ptr<char[]> text(it->GetUTF8Text(level));
     return text ? QString::fromUtf8(text.get()) : QString();
+}
+
+// A program that links the OpenMP runtime through another library (the page
+// store's image reader does) starts it before the module sets its thread
+// limit, and the runtime never reads that limit again: every page would start
+// a team of spinning threads that fights the parallel pages for the cores.
+// Tesseract names its team sizes itself, past any default, so this thread
+// runs its parallel regions inactive instead, each on this thread alone.
+void limitTeamsOfThisThread()
+{
+    const char* limit = std::getenv("OMP_THREAD_LIMIT");
+    if (limit && std::atoi(limit) == 1 && omp_get_thread_limit() > 1)
+        omp_set_max_active_levels(0);
 }
 
 // Snap an estimated resolution to the values scanners use.
@@ -334,6 +350,7 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
                              : result::Ok;
     };
     out = PageResult();
+    limitTeamsOfThisThread();
     Result code = result::Ok;
     PixHolder source(ImageLoader::decode(data, frame, path, code));
     if (!source)

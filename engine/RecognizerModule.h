@@ -12,7 +12,9 @@ namespace vorlix::engine {
 // loaded. Linked directly, it would load with the program, before any code
 // of ours runs, and every page would start a team of threads that fights the
 // parallel pages for the same cores (three times slower on two cores). Loaded
-// here, after the limit is set, each page runs on exactly one core.
+// here, after the limit is set, each page runs on exactly one core. A program
+// that starts the runtime itself (through another library) gets the same: the
+// recogniser then applies the limit to the teams of its own threads.
 class RecognizerModule
 {
 public:

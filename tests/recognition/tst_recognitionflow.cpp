@@ -18,6 +18,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <thread>
+
 using namespace vorlix::engine;
 
 namespace {
@@ -68,6 +71,11 @@ QStringList allWords()
     return PageFixtures::wordsOfPage(0) + PageFixtures::wordsOfPage(1) + PageFixtures::wordsOfPage(2);
 }
 
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
 } // namespace
 
 class TestRecognitionFlow : public QObject
@@ -80,6 +88,7 @@ private slots:
 
     void previewsAfterRecognition();
     void progressReachesSignal();
+    void onePageOneThread();
     void pageSwapAndInsertedPage();
     void settingsRegenerateOnlyOnChange();
     void highlightingOnOffRestoresCopy();
@@ -103,6 +112,10 @@ private:
     ImagesContainer *m_container = nullptr;
     FRService *m_service = nullptr;
     QList<int> m_progress;
+    // Threads of the process before the recognition and the most seen at
+    // its progress reports.
+    int m_threadsBefore = 0;
+    int m_threadsMost = 0;
 };
 
 int TestRecognitionFlow::recognise()
@@ -123,7 +136,10 @@ void TestRecognitionFlow::initTestCase()
     connect(m_container, &ImagesContainer::pageMoved, m_service, &FRService::movePage);
     connect(m_container, &ImagesContainer::pageDeleted, m_service, &FRService::deletePage);
     connect(m_container, &ImagesContainer::pagesCleared, m_service, &FRService::clearPages);
-    connect(m_service, &FRService::progressChanged, this, [this](int value) { m_progress << value; });
+    connect(m_service, &FRService::progressChanged, this, [this](int value) {
+        m_progress << value;
+        m_threadsMost = std::max(m_threadsMost, threadCount());
+    });
 
     QString error;
     QCOMPARE(m_container->addFiles(files, error), ImagesContainer::NoError);
@@ -131,6 +147,7 @@ void TestRecognitionFlow::initTestCase()
     QCOMPARE(m_service->pagePreviewIds(), std::vector<qint32>({-1, -1, -1}));
 
     QSignalSpy previews(m_service, &FRService::previewCreated);
+    m_threadsBefore = threadCount();
     QCOMPARE(recognise(), 0);
     QCOMPARE(previews.count(), 1);
     QVERIFY(m_boxes->take().isEmpty());
@@ -167,6 +184,17 @@ void TestRecognitionFlow::progressReachesSignal()
         previous = value;
     }
     QVERIFY(previous > 0);
+}
+
+// The page store's image reader brings the OpenMP runtime into the program
+// before the engine loads its recogniser; pages must still run one thread
+// each, not a team that fights the other pages for the cores.
+void TestRecognitionFlow::onePageOneThread()
+{
+    const int workers = int(std::min(3u, std::max(1u, std::thread::hardware_concurrency())));
+    QVERIFY2(m_threadsMost <= m_threadsBefore + workers,
+             qPrintable(QStringLiteral("%1 threads before, %2 during the recognition of 3 pages with %3 workers")
+                            .arg(m_threadsBefore).arg(m_threadsMost).arg(workers)));
 }
 
 void TestRecognitionFlow::pageSwapAndInsertedPage()
