@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QJsonObject>
@@ -875,6 +876,79 @@ private slots:
         QVERIFY(m_window->container()->size() < 12);
         QVERIFY(child<QProgressBar>("progressBar")->isHidden());
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void addingFilesDuringAnImport_data()
+    {
+        QTest::addColumn<bool>("throughTheAction"); // otherwise the window's load route directly
+        QTest::addColumn<bool>("importFails");
+        QTest::newRow("add files action") << true << false;
+        QTest::newRow("nested load") << false << false;
+        QTest::newRow("import that fails") << true << true;
+    }
+
+    // A long import lets events run between pages; adding files meanwhile must
+    // neither look like a broken file nor take the progress bar away.
+    void addingFilesDuringAnImport()
+    {
+        QFETCH(bool, throughTheAction);
+        QFETCH(bool, importFails);
+        const int pages = 100;
+        const QString pdf = m_files->filePath(QStringLiteral("long.pdf"));
+        QVERIFY(fixtures::writePdf(pdf, QVector<bool>(pages, false).toList()));
+        QStringList files{pdf};
+        const QString broken = m_files->filePath(QStringLiteral("broken.png"));
+        if (importFails) {
+            QVERIFY(fixtures::writeBytes(broken, "not an image"));
+            files << broken;
+        }
+        const QString extra = writePage(QStringLiteral("extra.png"), colouredPage(Qt::green));
+
+        QAction *addFiles = action("action_AddFile");
+        QAction *addScanner = action("action_AddScanner");
+        auto *bar = child<QProgressBar>("progressBar");
+        int inserted = 0;
+        QStringList faults;
+        QString statusAfterAttempt;
+        connect(m_window->container(), &ImagesContainer::signal_pagesInserted, this, [&](size_t, size_t) {
+            ++inserted;
+            const QString page = QStringLiteral(" at page %1").arg(inserted);
+            if (addFiles->isEnabled() || addScanner->isEnabled())
+                faults << QStringLiteral("adding enabled") + page;
+            if (!bar->isVisible())
+                faults << QStringLiteral("progress bar hidden") + page;
+            if (!QApplication::overrideCursor() || QApplication::overrideCursor()->shape() != Qt::WaitCursor)
+                faults << QStringLiteral("no wait cursor") + page;
+            if (inserted != pages / 2)
+                return;
+            if (throughTheAction)
+                addFiles->trigger();
+            else
+                m_window->loadSelectedFiles({extra});
+            statusAfterAttempt = m_window->statusBar()->currentMessage();
+        });
+        m_window->loadSelectedFiles(files);
+
+        QCOMPARE(inserted, pages);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QCOMPARE(m_window->container()->size(), pages);
+        QCOMPARE(thumbs()->count(), pages);
+        // No file dialog and no load failure during the import; a failing
+        // import reports its own file only.
+        const QVector<ModalAnswerer::Seen> seen = m_answerer->take();
+        if (importFails) {
+            QCOMPARE(seen.size(), 1);
+            QCOMPARE(seen.first().text, QStringLiteral("Cannot load selected files!\n") + broken);
+        } else {
+            QVERIFY(seen.isEmpty());
+        }
+        QCOMPARE(statusAfterAttempt,
+                 throughTheAction ? QString()
+                                  : QStringLiteral("Cannot load selected files! An import is in progress"));
+        QVERIFY(bar->isHidden());
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(addFiles->isEnabled());
+        QVERIFY(addScanner->isEnabled());
     }
 
     void savePagesAsPdfAndImages()
