@@ -338,6 +338,10 @@ private slots:
         QCOMPARE(shown->size(), QSize(qRound(200 * zoom / 100.0), qRound(100 * zoom / 100.0)));
         // The web view clamps its zoom factor at 25 %.
         QCOMPARE(child<QWebEngineView>("documentBrowser")->zoomFactor(), qMax(0.25, zoom / 100.0));
+        // A page change refreshes the actions; the 5 % floor still holds.
+        addColouredPages({Qt::green});
+        QCOMPARE(m_window->zoom(), size_t(zoom));
+        QCOMPARE(zoomOut->isEnabled(), zoomOutEnabled);
 
         action("action_ZoomIn")->trigger();
         QCOMPARE(m_window->zoom(), size_t(zoom + 5));
@@ -882,7 +886,7 @@ private slots:
     {
         QTest::addColumn<bool>("throughTheAction"); // otherwise the window's load route directly
         QTest::addColumn<bool>("importFails");
-        QTest::newRow("add files action") << true << false;
+        QTest::newRow("add files button") << true << false;
         QTest::newRow("nested load") << false << false;
         QTest::newRow("import that fails") << true << true;
     }
@@ -910,19 +914,23 @@ private slots:
         int inserted = 0;
         QStringList faults;
         QString statusAfterAttempt;
+        // Each kind of fault with the first page it was seen at.
+        const auto check = [&](bool fine, const QString &fault) {
+            if (!fine && faults.filter(fault).isEmpty())
+                faults << fault + QStringLiteral(" from page %1").arg(inserted);
+        };
         connect(m_window->container(), &ImagesContainer::signal_pagesInserted, this, [&](size_t, size_t) {
             ++inserted;
-            const QString page = QStringLiteral(" at page %1").arg(inserted);
-            if (addFiles->isEnabled() || addScanner->isEnabled())
-                faults << QStringLiteral("adding enabled") + page;
-            if (!bar->isVisible())
-                faults << QStringLiteral("progress bar hidden") + page;
-            if (!QApplication::overrideCursor() || QApplication::overrideCursor()->shape() != Qt::WaitCursor)
-                faults << QStringLiteral("no wait cursor") + page;
+            check(!addFiles->isEnabled() && !addScanner->isEnabled(), QStringLiteral("adding enabled"));
+            check(bar->isVisible(), QStringLiteral("progress bar hidden"));
+            check(QApplication::overrideCursor()
+                      && QApplication::overrideCursor()->shape() == Qt::WaitCursor,
+                  QStringLiteral("no wait cursor"));
             if (inserted != pages / 2)
                 return;
+            // As the user would: a disabled button takes no click.
             if (throughTheAction)
-                addFiles->trigger();
+                QTest::mouseClick(child<QToolBar>("toolBar")->widgetForAction(addFiles), Qt::LeftButton);
             else
                 m_window->loadSelectedFiles({extra});
             statusAfterAttempt = m_window->statusBar()->currentMessage();
