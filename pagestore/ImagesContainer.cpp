@@ -33,14 +33,24 @@ public:
 
 namespace {
 
-// Marks an import as running for the lifetime of the guard.
+// Marks an import as running for the lifetime of the guard and announces
+// its start and its end, on every way out of the import.
 class ImportGuard
 {
 public:
-    explicit ImportGuard(int &depth) : m_depth(depth) { ++m_depth; }
-    ~ImportGuard() { --m_depth; }
+    ImportGuard(ImagesContainer *container, int &depth) : m_container(container), m_depth(depth)
+    {
+        if (m_depth++ == 0)
+            emit m_container->importRunningChanged(true);
+    }
+    ~ImportGuard()
+    {
+        if (--m_depth == 0)
+            emit m_container->importRunningChanged(false);
+    }
 
 private:
+    ImagesContainer *m_container;
     int &m_depth;
 };
 
@@ -167,6 +177,11 @@ void ImagesContainer::announceImage()
     emit signal_currentImageChanged(currentImage());
 }
 
+bool ImagesContainer::isImporting() const
+{
+    return d->importDepth > 0;
+}
+
 // An import lets the window's events run between pages; a change to the page
 // list from there would move pages under the import, so it is refused.
 bool ImagesContainer::refusedDuringImport(const char *signature) const
@@ -267,10 +282,13 @@ ImagesContainer::Error ImagesContainer::addFiles(const QStringList &fileNames, Q
 {
     VLOG(debug) << "ImagesContainer::Error ImagesContainer::addFiles(const QStringList&, QString&) "
                 << fileNames.join(QLatin1Char(' '));
-    if (refusedDuringImport("ImagesContainer::Error ImagesContainer::addFiles(const QStringList&, QString&)"))
+    if (refusedDuringImport("ImagesContainer::Error ImagesContainer::addFiles(const QStringList&, QString&)")) {
+        // Not a fault of the files: say why nothing was added.
+        error = tr("An import is in progress");
         return OutOfBound;
+    }
 
-    ImportGuard guard(d->importDepth);
+    ImportGuard guard(this, d->importDepth);
     const QMimeDatabase mimeDatabase;
     const qint64 count = fileNames.size();
     for (qint64 i = 0; i < count; ++i) {

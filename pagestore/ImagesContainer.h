@@ -33,6 +33,8 @@ public:
     QImage getImage(int index) const;
     QString getTempFilepath(int index) const;
     QString lastFilePath() const;
+    // True while addFiles runs; the page list is locked meanwhile.
+    bool isImporting() const;
 
     Error saveAsImages(const QString &fileName, const QString &format);
 
@@ -64,6 +66,8 @@ signals:
     void pageMoved(size_t pageIndexFrom, size_t pageIndexTo);
     void pagesCleared();
     void progressChanged(int percentage);
+    // An import starts (true) or ends (false), whatever its result.
+    void importRunningChanged(bool running);
 
 private:
     // Each adds what the user should be told about a file it could not

@@ -172,6 +172,14 @@ VorlixOCRMainWindow::VorlixOCRMainWindow(QWidget *parent)
     ui->pageNavigationWidget->hide();
     ui->progressBar->hide();
     connect(container, &ImagesContainer::progressChanged, ui->progressBar, &QProgressBar::setValue);
+    // The container refuses new pages while an import runs; the ways to add
+    // them are closed meanwhile.
+    connect(container, &ImagesContainer::importRunningChanged, this, [this](bool running) {
+        if (!d->ui)
+            return;
+        d->ui->action_AddFile->setEnabled(!running);
+        d->ui->action_AddScanner->setEnabled(!running);
+    });
 
     loadSettings();
 
@@ -321,6 +329,15 @@ void VorlixOCRMainWindow::loadSelectedFiles(const QStringList &fileNames)
 {
     if (fileNames.isEmpty())
         return;
+    const QString heading = tr("Cannot load selected files!");
+    if (d->container->isImporting()) {
+        // The running import owns the progress bar and the cursor, and a box
+        // would hold it up until answered: the refusal goes to the status bar.
+        QString error;
+        if (d->container->addFiles(fileNames, error) != ImagesContainer::NoError)
+            statusBar()->showMessage(heading + QLatin1Char(' ') + error, 10000);
+        return;
+    }
     ocr::GlobalSettings *settings = ocr::GlobalSettings::instance();
     QJsonObject values = settings->rememberedValues();
     values.insert(QStringLiteral("LastOpenFolder"), QFileInfo(fileNames.first()).absolutePath());
@@ -334,7 +351,9 @@ void VorlixOCRMainWindow::loadSelectedFiles(const QStringList &fileNames)
     QString error;
     if (d->container->addFiles(fileNames, error) != ImagesContainer::NoError) {
         QApplication::restoreOverrideCursor();
-        QMessageBox::critical(this, messageTitle(), tr("Cannot load selected files!\n") + error,
+        // The heading, then the file and what is wrong with it.
+        QMessageBox::critical(this, messageTitle(),
+                              error.isEmpty() ? heading : heading + QLatin1Char('\n') + error,
                               QMessageBox::Ok);
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }

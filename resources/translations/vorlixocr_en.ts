@@ -110,7 +110,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+245"/>
+        <location line="+270"/>
         <location line="+6"/>
         <source>Content Engine Error</source>
         <translation type="unfinished"></translation>
@@ -126,6 +126,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="-86"/>
         <source>No text was found on page %1: check the page image and the recognition languages.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -133,7 +134,7 @@
 <context>
     <name>ImagesContainer</name>
     <message>
-        <location filename="../../pagestore/ImagesContainer.cpp" line="+51"/>
+        <location filename="../../pagestore/ImagesContainer.cpp" line="+62"/>
         <source>at most %1 pixels a side and %2 megapixels</source>
         <translation type="unfinished"></translation>
     </message>
@@ -168,7 +169,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+265"/>
+        <location line="+197"/>
+        <source>An import is in progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>Page %1 is too large and was left out: %2 x %3 points would be %4 x %5 pixels at %6 dpi (%7).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -401,7 +407,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../scanning/ui/ScannerSelectDialog.cpp" line="+272"/>
+        <location filename="../../scanning/ui/ScannerSelectDialog.cpp" line="+282"/>
         <location line="+76"/>
         <location line="+137"/>
         <source>Information</source>
@@ -3223,7 +3229,8 @@
     <name>VorlixOCRMainWindow</name>
     <message>
         <location filename="../../ui/VorlixOCRMainWindow.ui" line="+14"/>
-        <location filename="../../ui/VorlixOCRMainWindow.cpp" line="+916"/>
+        <location filename="../../ui/VorlixOCRMainWindow.cpp" line="+952"/>
+        <location line="+17"/>
         <source>Vorlix OCR</source>
         <translation>VORLIX OCR</translation>
     </message>
@@ -3471,32 +3478,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/VorlixOCRMainWindow.cpp" line="-683"/>
-        <source>Cannot load selected files!
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+469"/>
+        <location filename="../../ui/VorlixOCRMainWindow.cpp" line="-227"/>
         <source>Add Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Save Document</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+58"/>
         <source>Would you like to open %1 with a suitable application?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="-17"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="-621"/>
+        <source>Cannot load selected files!</source>
+        <translation>Cannot load selected files!</translation>
+    </message>
+    <message>
+        <location line="+700"/>
         <source>Paragraphs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3536,7 +3543,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cannot save project as pdf!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3559,7 +3566,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+49"/>
+        <location filename="../../app/main.cpp" line="+63"/>
         <source>Предупреждение.</source>
         <translation>Warning.</translation>
     </message>

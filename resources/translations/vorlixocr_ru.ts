@@ -85,13 +85,13 @@
 <context>
     <name>FRService</name>
     <message>
-        <location filename="../../recognition/FRService.cpp" line="+296"/>
+        <location filename="../../recognition/FRService.cpp" line="+321"/>
         <location line="+6"/>
         <source>Content Engine Error</source>
         <translation>Ошибка Content Engine</translation>
     </message>
     <message>
-        <location line="-255"/>
+        <location line="-280"/>
         <source>Core languages</source>
         <translation>Основные языки</translation>
     </message>
@@ -116,7 +116,7 @@
         <translation>Типы данных</translation>
     </message>
     <message>
-        <location line="+246"/>
+        <location line="+271"/>
         <source>Cannot export to file %1 with MIME type %2</source>
         <translation>Невозможно экспортировать в файл %1 с типом MIME %2</translation>
     </message>
@@ -126,6 +126,7 @@
         <translation>Нет распознанного документа для экспорта.</translation>
     </message>
     <message>
+        <location line="-86"/>
         <source>No text was found on page %1: check the page image and the recognition languages.</source>
         <translation>На странице %1 не найден текст: проверьте изображение страницы и языки распознавания.</translation>
     </message>
@@ -133,7 +134,7 @@
 <context>
     <name>ImagesContainer</name>
     <message>
-        <location filename="../../pagestore/ImagesContainer.cpp" line="+51"/>
+        <location filename="../../pagestore/ImagesContainer.cpp" line="+62"/>
         <source>at most %1 pixels a side and %2 megapixels</source>
         <translation>не более %1 пикселей по стороне и %2 мегапикселей</translation>
     </message>
@@ -168,7 +169,12 @@
         <translation>Страницу %1 не удалось прочитать, она пропущена.</translation>
     </message>
     <message>
-        <location line="+265"/>
+        <location line="+197"/>
+        <source>An import is in progress</source>
+        <translation>Идёт импорт файлов</translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>Page %1 is too large and was left out: %2 x %3 points would be %4 x %5 pixels at %6 dpi (%7).</source>
         <translation>Страница %1 слишком велика и пропущена: %2 x %3 пунктов при %6 dpi дали бы %4 x %5 пикселей (%7).</translation>
     </message>
@@ -401,7 +407,7 @@
         <translation>Отмена</translation>
     </message>
     <message>
-        <location filename="../../scanning/ui/ScannerSelectDialog.cpp" line="+272"/>
+        <location filename="../../scanning/ui/ScannerSelectDialog.cpp" line="+282"/>
         <location line="+76"/>
         <location line="+137"/>
         <source>Information</source>
@@ -3217,14 +3223,15 @@
     <message>
         <location line="+2"/>
         <source>ALT Workstation</source>
-        <translation>Альт Рабочая станция</translation>
+        <translation>ALT Workstation</translation>
     </message>
 </context>
 <context>
     <name>VorlixOCRMainWindow</name>
     <message>
         <location filename="../../ui/VorlixOCRMainWindow.ui" line="+14"/>
-        <location filename="../../ui/VorlixOCRMainWindow.cpp" line="+916"/>
+        <location filename="../../ui/VorlixOCRMainWindow.cpp" line="+952"/>
+        <location line="+17"/>
         <source>Vorlix OCR</source>
         <translation>VORLIX OCR</translation>
     </message>
@@ -3472,33 +3479,32 @@
         <translation>Рекомендации</translation>
     </message>
     <message>
-        <location filename="../../ui/VorlixOCRMainWindow.cpp" line="-683"/>
-        <source>Cannot load selected files!
-</source>
-        <translation>Невозможно загрузить выбранный файл!
-</translation>
-    </message>
-    <message>
-        <location line="+469"/>
+        <location filename="../../ui/VorlixOCRMainWindow.cpp" line="-227"/>
         <source>Add Files</source>
         <translation>Добавить файл(ы)</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Save Document</source>
         <translation>Сохранить документ</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+58"/>
         <source>Would you like to open %1 with a suitable application?</source>
         <translation>Открыть файл %1 в приложении по умолчанию?</translation>
     </message>
     <message>
+        <location line="-17"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>Файл %1 уже существует. Заменить его?</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="-621"/>
+        <source>Cannot load selected files!</source>
+        <translation>Невозможно загрузить выбранный файл!</translation>
+    </message>
+    <message>
+        <location line="+700"/>
         <source>Paragraphs</source>
         <translation>Параграфы</translation>
     </message>
@@ -3538,7 +3544,7 @@
         <translation>Только изображения</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cannot save project as pdf!</source>
         <translation>Ошибка сохранения проекта в PDF!</translation>
     </message>
@@ -3561,7 +3567,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+49"/>
+        <location filename="../../app/main.cpp" line="+63"/>
         <source>Предупреждение.</source>
         <translation>Предупреждение.</translation>
     </message>

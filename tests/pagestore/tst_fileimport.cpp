@@ -349,13 +349,15 @@ private slots:
         QVector<int> results;
         int sizeDuring = -1;
         bool done = false;
+        bool importingDuring = false;
+        QString nestedError;
         connect(&container, &ImagesContainer::signal_pagesInserted, this, [&] {
             if (done)
                 return;
             done = true;
             QTimer::singleShot(0, &container, [&] {
                 const int before = container.size();
-                QString nestedError;
+                importingDuring = container.isImporting();
                 results << container.deleteCurrentPage() << container.moveCurrentPageUp()
                         << container.moveCurrentPageDown() << container.rotateCurrentPage(90)
                         << container.addFiles({image}, nestedError);
@@ -368,6 +370,11 @@ private slots:
         QString error;
         QCOMPARE(container.addFiles({threePagePdf()}, error), ImagesContainer::NoError);
         QCOMPARE(results, QVector<int>(5, int(ImagesContainer::OutOfBound)));
+        // The refused import says why, and the running one is not touched.
+        QVERIFY(importingDuring);
+        QCOMPARE(nestedError, QStringLiteral("An import is in progress"));
+        QCOMPARE(error, QString());
+        QVERIFY(!container.isImporting());
         QCOMPARE(sizeDuring, 0);
         QCOMPARE(container.size(), 5);
         QCOMPARE(fixtures::colorOf(container.getImage(0)), name(Qt::red));
@@ -376,6 +383,38 @@ private slots:
 
         // After the import the same calls work again.
         QCOMPARE(container.deleteCurrentPage(), ImagesContainer::NoError);
+    }
+
+    void importStartAndEndAreAnnounced_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("result");
+        QTest::newRow("image") << "page.png" << int(ImagesContainer::NoError);
+        QTest::newRow("unreadable") << "broken.png" << int(ImagesContainer::LoadError);
+        QTest::newRow("missing") << "missing.png" << int(ImagesContainer::LoadError);
+    }
+
+    void importStartAndEndAreAnnounced()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, result);
+        QVERIFY(fixtures::page(10, 10, Qt::red).save(path(QStringLiteral("page.png"))));
+        QVERIFY(fixtures::writeBytes(path(QStringLiteral("broken.png")), "this is no image"));
+
+        ImagesContainer container;
+        QVERIFY(!container.isImporting());
+        QVector<bool> announced;
+        QVector<bool> stateWhenAnnounced;
+        connect(&container, &ImagesContainer::importRunningChanged, this, [&](bool running) {
+            announced << running;
+            stateWhenAnnounced << container.isImporting();
+        });
+        QString error;
+        QCOMPARE(int(container.addFiles({path(file)}, error)), result);
+        // Whatever the result, the end is announced once the import is over.
+        QCOMPARE(announced, (QVector<bool>{true, false}));
+        QCOMPARE(stateWhenAnnounced, (QVector<bool>{true, false}));
+        QVERIFY(!container.isImporting());
     }
 };
 

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QJsonObject>
@@ -337,6 +338,10 @@ private slots:
         QCOMPARE(shown->size(), QSize(qRound(200 * zoom / 100.0), qRound(100 * zoom / 100.0)));
         // The web view clamps its zoom factor at 25 %.
         QCOMPARE(child<QWebEngineView>("documentBrowser")->zoomFactor(), qMax(0.25, zoom / 100.0));
+        // A page change refreshes the actions; the 5 % floor still holds.
+        addColouredPages({Qt::green});
+        QCOMPARE(m_window->zoom(), size_t(zoom));
+        QCOMPARE(zoomOut->isEnabled(), zoomOutEnabled);
 
         action("action_ZoomIn")->trigger();
         QCOMPARE(m_window->zoom(), size_t(zoom + 5));
@@ -875,6 +880,83 @@ private slots:
         QVERIFY(m_window->container()->size() < 12);
         QVERIFY(child<QProgressBar>("progressBar")->isHidden());
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void addingFilesDuringAnImport_data()
+    {
+        QTest::addColumn<bool>("throughTheAction"); // otherwise the window's load route directly
+        QTest::addColumn<bool>("importFails");
+        QTest::newRow("add files button") << true << false;
+        QTest::newRow("nested load") << false << false;
+        QTest::newRow("import that fails") << true << true;
+    }
+
+    // A long import lets events run between pages; adding files meanwhile must
+    // neither look like a broken file nor take the progress bar away.
+    void addingFilesDuringAnImport()
+    {
+        QFETCH(bool, throughTheAction);
+        QFETCH(bool, importFails);
+        const int pages = 100;
+        const QString pdf = m_files->filePath(QStringLiteral("long.pdf"));
+        QVERIFY(fixtures::writePdf(pdf, QVector<bool>(pages, false).toList()));
+        QStringList files{pdf};
+        const QString broken = m_files->filePath(QStringLiteral("broken.png"));
+        if (importFails) {
+            QVERIFY(fixtures::writeBytes(broken, "not an image"));
+            files << broken;
+        }
+        const QString extra = writePage(QStringLiteral("extra.png"), colouredPage(Qt::green));
+
+        QAction *addFiles = action("action_AddFile");
+        QAction *addScanner = action("action_AddScanner");
+        auto *bar = child<QProgressBar>("progressBar");
+        int inserted = 0;
+        QStringList faults;
+        QString statusAfterAttempt;
+        // Each kind of fault with the first page it was seen at.
+        const auto check = [&](bool fine, const QString &fault) {
+            if (!fine && faults.filter(fault).isEmpty())
+                faults << fault + QStringLiteral(" from page %1").arg(inserted);
+        };
+        connect(m_window->container(), &ImagesContainer::signal_pagesInserted, this, [&](size_t, size_t) {
+            ++inserted;
+            check(!addFiles->isEnabled() && !addScanner->isEnabled(), QStringLiteral("adding enabled"));
+            check(bar->isVisible(), QStringLiteral("progress bar hidden"));
+            check(QApplication::overrideCursor()
+                      && QApplication::overrideCursor()->shape() == Qt::WaitCursor,
+                  QStringLiteral("no wait cursor"));
+            if (inserted != pages / 2)
+                return;
+            // As the user would: a disabled button takes no click.
+            if (throughTheAction)
+                QTest::mouseClick(child<QToolBar>("toolBar")->widgetForAction(addFiles), Qt::LeftButton);
+            else
+                m_window->loadSelectedFiles({extra});
+            statusAfterAttempt = m_window->statusBar()->currentMessage();
+        });
+        m_window->loadSelectedFiles(files);
+
+        QCOMPARE(inserted, pages);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QCOMPARE(m_window->container()->size(), pages);
+        QCOMPARE(thumbs()->count(), pages);
+        // No file dialog and no load failure during the import; a failing
+        // import reports its own file only.
+        const QVector<ModalAnswerer::Seen> seen = m_answerer->take();
+        if (importFails) {
+            QCOMPARE(seen.size(), 1);
+            QCOMPARE(seen.first().text, QStringLiteral("Cannot load selected files!\n") + broken);
+        } else {
+            QVERIFY(seen.isEmpty());
+        }
+        QCOMPARE(statusAfterAttempt,
+                 throughTheAction ? QString()
+                                  : QStringLiteral("Cannot load selected files! An import is in progress"));
+        QVERIFY(bar->isHidden());
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(addFiles->isEnabled());
+        QVERIFY(addScanner->isEnabled());
     }
 
     void savePagesAsPdfAndImages()

@@ -2,9 +2,11 @@
 // in Preferences without a restart, and the completeness of the catalogues.
 #include "FRService.h"
 #include "GlobalSettings.h"
+#include "ImagesContainer.h"
 #include "ModalAnswerer.h"
 #include "ScannerSelectDialog.h"
 #include "SettingsForm.h"
+#include "VorlixOCRAboutDialog.h"
 #include "VorlixOCRMainWindow.h"
 #include "VorlixResources.h"
 
@@ -25,6 +27,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -292,6 +295,66 @@ private slots:
 
         m_window.reset();
         QCOMPARE(QSettings().value(QStringLiteral("UiLanguage")).toString(), language);
+    }
+
+    void loadFailuresAndSystemNames_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("importRunning");
+        QTest::addColumn<QString>("red");
+        QTest::newRow("ru") << "ru" << "Невозможно загрузить выбранный файл!" << "Идёт импорт файлов"
+                            << "РЕД ОС";
+        QTest::newRow("en") << "en" << "Cannot load selected files!" << "An import is in progress"
+                            << "RED OS";
+    }
+
+    // The heading of a load failure stands on its own line above the file
+    // name; a refusal during an import reads as one line. A distribution
+    // keeps its own name unless it has a Russian one.
+    void loadFailuresAndSystemNames()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, heading);
+        QFETCH(QString, importRunning);
+        QFETCH(QString, red);
+
+        startWith(stored);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString broken = dir.filePath(QStringLiteral("broken.png"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not an image");
+        file.close();
+        m_window->loadSelectedFiles({broken});
+        const QVector<ModalAnswerer::Seen> seen = m_answerer->take();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.first().text, heading + QLatin1Char('\n') + broken);
+
+        QStringList pages;
+        for (const char *name : {"one.png", "two.png"}) {
+            QImage page(20, 10, QImage::Format_RGB32);
+            page.fill(Qt::white);
+            pages << dir.filePath(QLatin1String(name));
+            QVERIFY(page.save(pages.last()));
+        }
+        QString status;
+        connect(m_window->container(), &ImagesContainer::signal_pagesInserted, this,
+                [&](size_t, size_t) {
+                    if (status.isEmpty()) {
+                        m_window->loadSelectedFiles({pages.first()});
+                        status = m_window->statusBar()->currentMessage();
+                    }
+                });
+        m_window->loadSelectedFiles(pages);
+        QCOMPARE(status, heading + QLatin1Char(' ') + importRunning);
+        QVERIFY(m_answerer->take().isEmpty());
+
+        QCOMPARE(VorlixOCRAboutDialog::systemName(QStringLiteral("altlinux")),
+                 QStringLiteral("ALT Workstation"));
+        QCOMPARE(VorlixOCRAboutDialog::systemName(QStringLiteral("astra")), QStringLiteral("Astra Linux"));
+        QCOMPARE(VorlixOCRAboutDialog::systemName(QStringLiteral("redos")), red);
     }
 
     void switchingInPreferences_data()
