@@ -84,7 +84,6 @@ private:
     void clearDeviceOptions();
     void startScanThread();
     void finishScan(Interface::ScanStatus status, const QString &text);
-    static QString statusText(SANE_Status status);
 };
 
 } // namespace SaneCore

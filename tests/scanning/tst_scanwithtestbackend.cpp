@@ -227,7 +227,9 @@ void TestScanWithTestBackend::stopDuringAScan()
         });
     iface.startScan();
     QVERIFY(job.waitFinished());
-    QCOMPARE(job.events, (QStringList{"finished ok: Success"}));
+    // The stop ends the read at once: no page, whatever the backend
+    // answered to the read it ended.
+    QCOMPARE(job.events, (QStringList{"finished ok: Scanning stopped by user."}));
     disconnect(stopAtFirstData);
 
     // The device is ready for the next job.
