@@ -14,6 +14,11 @@
 
 #include <sane/sane.h>
 
+#include <dlfcn.h>
+#include <pthread.h>
+
+#include <thread>
+
 using namespace SaneCore;
 
 namespace {
@@ -80,6 +85,7 @@ private slots:
     void readErrors_data();
     void readErrors();
     void secondInterfaceLeavesTheLibraryInitialised();
+    void backendReaderThreadsAreCancelledAtSafePoints();
 
 private:
     QTemporaryDir m_testBackend;
@@ -286,6 +292,28 @@ void TestScanWithTestBackend::secondInterfaceLeavesTheLibraryInitialised()
     first.startScan();
     QVERIFY(job.waitFinished());
     QCOMPARE(job.events, (QStringList{"image", "finished ok: "}));
+}
+
+void TestScanWithTestBackend::backendReaderThreadsAreCancelledAtSafePoints()
+{
+    // The test backend's reader asks for asynchronous cancellation; a reader
+    // cancelled inside malloc deadlocked sane_cancel now and then in the
+    // read error cases above. A backend loaded at run time finds the name
+    // in the global scope, as looked up here.
+    using SetCancelType = int (*)(int, int *);
+    const auto setCancelType = reinterpret_cast<SetCancelType>(dlsym(RTLD_DEFAULT, "pthread_setcanceltype"));
+    QVERIFY(setCancelType);
+    int initial = -1;
+    int result = -1;
+    int typeAfterwards = -1;
+    std::thread reader([&]() {
+        result = setCancelType(PTHREAD_CANCEL_ASYNCHRONOUS, &initial);
+        setCancelType(PTHREAD_CANCEL_DEFERRED, &typeAfterwards);
+    });
+    reader.join();
+    QCOMPARE(result, 0);
+    QCOMPARE(initial, int(PTHREAD_CANCEL_DEFERRED));
+    QCOMPARE(typeAfterwards, int(PTHREAD_CANCEL_DEFERRED));
 }
 
 QTEST_GUILESS_MAIN(TestScanWithTestBackend)
