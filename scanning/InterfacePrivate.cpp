@@ -401,7 +401,7 @@ void InterfacePrivate::startScanThread()
     if (!m_scanThread)
         return;
     if (m_scanThread->readStatus() == ReadCancel) {
-        finishScan(Interface::ScanOk, Interface::tr("Scanning stopped by user."));
+        finishStoppedScan();
         return;
     }
     m_scanThread->start(QThread::InheritPriority);
@@ -432,7 +432,7 @@ void InterfacePrivate::stopScan()
         m_batchTimer.stop();
         emit q->batchModeCountDown(0);
         if (m_handle)
-            finishScan(Interface::ScanOk, Interface::tr("Scanning stopped by user."));
+            finishStoppedScan();
     }
 }
 
@@ -451,7 +451,7 @@ void InterfacePrivate::imageScanFinished()
     if (readStatus == ReadCancel) {
         // Whatever the device answered to the interrupted read, the user
         // stopped; the pages before this one are kept.
-        finishScan(Interface::ScanOk, Interface::tr("Scanning stopped by user."));
+        finishStoppedScan();
         return;
     }
     if (readStatus == ReadReady) {
@@ -525,6 +525,11 @@ void InterfacePrivate::finishScan(Interface::ScanStatus status, const QString &t
     if (!m_pollOptions.isEmpty() && !m_pollingDisabled)
         m_pollTimer.start();
     emit q->scanFinished(status, text);
+}
+
+void InterfacePrivate::finishStoppedScan()
+{
+    finishScan(Interface::ScanOk, Interface::tr("Scanning stopped by user."));
 }
 
 void InterfacePrivate::batchModeTimerUpdate()
