@@ -221,10 +221,13 @@ void TestScanWithTestBackend::stopDuringAScan()
 {
     Interface iface;
     QCOMPARE(iface.openDevice("test:0"), Interface::OpenOk);
-    // Small, slow reads, so the page is far from done when the stop comes.
-    QCOMPARE(iface.applyOptionValues({{"resolution", "50"}, {"read-limit", "true"}, {"read-limit-size", "16"},
-                                      {"read-delay", "true"}, {"read-delay-duration", "20000"}}),
-             5);
+    // The backend waits before every 64 KiB it delivers; a colour page at
+    // 600 dpi is some 200 of them, so it takes at least 40 s, and the stop
+    // comes at its first data. (A delay per read would not do: the
+    // backend's reader hands over a small page in one piece.)
+    QCOMPARE(iface.applyOptionValues({{"resolution", "600"}, {"read-delay", "true"},
+                                      {"read-delay-duration", "200000"}}),
+             3);
     JobRecorder job(&iface);
     const QMetaObject::Connection stopAtFirstData =
         connect(&iface, &Interface::scanProgress, &iface, [&iface](int percent) {
@@ -239,7 +242,7 @@ void TestScanWithTestBackend::stopDuringAScan()
     disconnect(stopAtFirstData);
 
     // The device is ready for the next job.
-    QCOMPARE(iface.applyOptionValues({{"read-delay", "false"}, {"read-limit", "false"}}), 2);
+    QCOMPARE(iface.applyOptionValues({{"read-delay", "false"}, {"resolution", "50"}}), 2);
     JobRecorder next(&iface);
     iface.startScan();
     QVERIFY(next.waitFinished());
