@@ -25,6 +25,13 @@ SetCancelType nextSetCancelType()
 
 } // namespace
 
+// Named by the link options so that the linker takes this object from the
+// archive even where another library (a sanitizer's runtime) already
+// defines pthread_setcanceltype.
+extern "C" void vorlixDeferredCancellation()
+{
+}
+
 extern "C" int pthread_setcanceltype(int type, int *oldtype)
 {
     const SetCancelType next = nextSetCancelType();
