@@ -1,6 +1,7 @@
 #include "BaseOption.h"
 
 #include "Log.h"
+#include "SaneValues.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -94,8 +95,9 @@ QVariantList BaseOption::internalValueList() const
 
 Option::OptionUnit BaseOption::valueUnit() const
 {
-    if (m_descriptor && m_descriptor->unit >= SANE_UNIT_PIXEL && m_descriptor->unit <= SANE_UNIT_MICROSECOND)
-        return static_cast<Option::OptionUnit>(m_descriptor->unit);
+    const int unit = m_descriptor ? saneInt(m_descriptor->unit) : SANE_UNIT_NONE;
+    if (unit >= SANE_UNIT_PIXEL && unit <= SANE_UNIT_MICROSECOND)
+        return static_cast<Option::OptionUnit>(unit);
     return Option::UnitNone;
 }
 
@@ -134,7 +136,7 @@ bool BaseOption::writeValue(void *data)
     if (state() == Option::StateDisabled)
         return false;
     SANE_Int info = 0;
-    const SANE_Status status = sane_control_option(m_handle, m_index, SANE_ACTION_SET_VALUE, data, &info);
+    const int status = sane_control_option(m_handle, m_index, SANE_ACTION_SET_VALUE, data, &info);
     if (status == SANE_STATUS_GOOD) {
         if (info & SANE_INFO_INEXACT)
             readValue();
@@ -144,7 +146,7 @@ bool BaseOption::writeValue(void *data)
             emit valuesNeedReload();
         return true;
     }
-    VLOG(error) << name() << " sane_control_option returned: " << statusText(status);
+    VLOG(error) << name() << " sane_control_option returned: " << saneStatusText(status);
     readValue();
     return false;
 }
@@ -160,10 +162,10 @@ bool BaseOption::saveCurrentValue()
     char *copy = static_cast<char *>(std::calloc(size_t(size > 0 ? size : 1), 1));
     if (!copy)
         return false;
-    const SANE_Status status = sane_control_option(m_handle, m_index, SANE_ACTION_GET_VALUE, copy, nullptr);
+    const int status = sane_control_option(m_handle, m_index, SANE_ACTION_GET_VALUE, copy, nullptr);
     if (status != SANE_STATUS_GOOD) {
         std::free(copy);
-        VLOG(error) << name() << " sane_control_option returned " << statusText(status);
+        VLOG(error) << name() << " sane_control_option returned " << saneStatusText(status);
         return false;
     }
     m_savedValue = copy;
@@ -204,12 +206,6 @@ bool BaseOption::readRawValue(RawValue &buffer) const
     std::memset(buffer.data(), 0, size_t(buffer.size()));
     return sane_control_option(m_handle, m_index, SANE_ACTION_GET_VALUE, buffer.data(), nullptr)
            == SANE_STATUS_GOOD;
-}
-
-QString BaseOption::statusText(SANE_Status status)
-{
-    const char *text = sane_strstatus(status);
-    return text ? QString::fromUtf8(text) : QString::number(int(status));
 }
 
 } // namespace SaneCore

@@ -64,7 +64,6 @@ protected:
     // Reads the device's current value (descriptor size bytes, zero padded
     // for a terminator); false when hidden or when the device refuses.
     bool readRawValue(RawValue &buffer) const;
-    static QString statusText(SANE_Status status);
 
 private:
     SANE_Handle m_handle;

@@ -64,11 +64,15 @@ bool BatchDelayOption::setValue(const QVariant &value)
 {
     bool ok = false;
     const int n = value.toInt(&ok);
-    if (ok && n != m_value) {
+    // Stored settings may carry any number; a delay outside the range
+    // would count down for years.
+    if (!ok || n < minimumValue().toInt() || n > maximumValue().toInt())
+        return false;
+    if (n != m_value) {
         m_value = n;
         emit valueChanged(m_value);
     }
-    return ok;
+    return true;
 }
 
 } // namespace SaneCore

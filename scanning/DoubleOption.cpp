@@ -1,5 +1,7 @@
 #include "DoubleOption.h"
 
+#include "SaneValues.h"
+
 #include <QtMath>
 
 #include <climits>
@@ -32,7 +34,7 @@ DoubleOption::DoubleOption(SANE_Handle handle, int index, QObject *parent)
 const SANE_Range *DoubleOption::range() const
 {
     const SANE_Option_Descriptor *d = descriptor();
-    if (d && d->constraint_type == SANE_CONSTRAINT_RANGE)
+    if (d && saneInt(d->constraint_type) == SANE_CONSTRAINT_RANGE)
         return d->constraint.range;
     return nullptr;
 }

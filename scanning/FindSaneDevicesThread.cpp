@@ -59,7 +59,7 @@ FindSaneDevicesThread::FindSaneDevicesThread()
 FindSaneDevicesThread::~FindSaneDevicesThread()
 {
     wait();
-    clearDevices();
+    qDeleteAll(m_records);
 }
 
 FindSaneDevicesThread *FindSaneDevicesThread::instance()
@@ -75,6 +75,7 @@ void FindSaneDevicesThread::destroyInstance()
     QMutexLocker locker(&g_instanceMutex);
     // The destructor waits for a run in progress before it frees the
     // records, so the thread never fills a list that is being deleted.
+    // Interfaces hand the records to their receivers and go before this.
     delete g_instance;
     g_instance = nullptr;
 }
@@ -108,22 +109,31 @@ bool FindSaneDevicesThread::findDevice(const QString &name, QString *vendor, QSt
     return false;
 }
 
-void FindSaneDevicesThread::clearDevices()
+DeviceInformation *FindSaneDevicesThread::record(const QString &name, const QString &vendor, const QString &model,
+                                                 const QString &type)
 {
-    QMutexLocker locker(&m_listMutex);
-    qDeleteAll(m_devices);
-    m_devices.clear();
+    // Only this thread adds records, and the destructor waits for it.
+    for (DeviceInformation *known : qAsConst(m_records)) {
+        if (known->name() == name && known->vendor() == vendor && known->model() == model && known->type() == type)
+            return known;
+    }
+    auto *created = new DeviceInformation(name, vendor, model, type);
+    m_records.append(created);
+    return created;
 }
 
 void FindSaneDevicesThread::run()
 {
     postBusyCursor(true);
-    // The previous run's records go before SANE is asked again, whatever
-    // it answers.
-    clearDevices();
+    // The previous run's list goes before SANE is asked again, whatever it
+    // answers; its records stay valid for whoever still reads them.
+    {
+        QMutexLocker locker(&m_listMutex);
+        m_devices.clear();
+    }
 
     const SANE_Device **list = nullptr;
-    const SANE_Status status = sane_get_devices(&list, SANE_FALSE);
+    const int status = sane_get_devices(&list, SANE_FALSE);
     QList<DeviceInformation *> found;
     if (status == SANE_STATUS_GOOD && list) {
         const int filter = m_filter;
@@ -134,8 +144,8 @@ void FindSaneDevicesThread::run()
                 VLOG(info) << "Ignoring device type " << type;
                 continue;
             }
-            auto *info = new DeviceInformation(QString::fromUtf8(device->name), QString::fromUtf8(device->vendor),
-                                               QString::fromUtf8(device->model), type);
+            DeviceInformation *info = record(QString::fromUtf8(device->name), QString::fromUtf8(device->vendor),
+                                             QString::fromUtf8(device->model), type);
             VLOG(info) << "Adding device " << info->vendor() << " " << info->name() << " " << info->model() << " "
                        << type << " to device list";
             found.append(info);

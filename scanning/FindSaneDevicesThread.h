@@ -25,8 +25,9 @@ public:
     void setFilter(int filter);
     int filter() const;
 
-    // The records of the last run. They stay owned by the thread and are
-    // deleted when the next run starts.
+    // The records of the last run. They stay owned by the thread and valid
+    // until the instance is destroyed, also after later runs: receivers of
+    // an earlier list may still read it while the next search runs.
     QList<DeviceInformation *> deviceList() const;
     // Vendor and model of the device with this name in the last run's list.
     bool findDevice(const QString &name, QString *vendor, QString *model) const;
@@ -37,8 +38,12 @@ protected:
 private:
     FindSaneDevicesThread();
     ~FindSaneDevicesThread() override;
-    void clearDevices();
+    DeviceInformation *record(const QString &name, const QString &vendor, const QString &model,
+                              const QString &type);
 
+    // Every record handed out, owned here; a device found again gets its
+    // earlier record, so repeated searches do not pile up copies.
+    QList<DeviceInformation *> m_records;
     QList<DeviceInformation *> m_devices;
     std::atomic<int> m_filter;
     // The list is rebuilt on this thread and read on the GUI thread.

@@ -1,6 +1,7 @@
 #include "GammaOption.h"
 
 #include "Log.h"
+#include "SaneValues.h"
 
 #include <QStringList>
 
@@ -38,7 +39,7 @@ GammaOption::GammaOption(SANE_Handle handle, int index, QObject *parent)
 int GammaOption::rangeMaximum() const
 {
     const SANE_Option_Descriptor *d = descriptor();
-    if (d && d->constraint_type == SANE_CONSTRAINT_RANGE && d->constraint.range)
+    if (d && saneInt(d->constraint_type) == SANE_CONSTRAINT_RANGE && d->constraint.range)
         return d->constraint.range->max;
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "ImageBuilder.h"
 
 #include "Log.h"
+#include "SaneValues.h"
 
 #include <QRgba64>
 
@@ -50,7 +51,7 @@ ImageBuilder::ImageBuilder(QImage *image, const std::atomic<int> *resolution)
 
 QImage::Format ImageBuilder::imageFormat(const SANE_Parameters &params)
 {
-    if (params.format == SANE_FRAME_GRAY) {
+    if (saneInt(params.format) == SANE_FRAME_GRAY) {
         if (params.depth == 1)
             return QImage::Format_Mono;
         if (params.depth == 16)
@@ -195,15 +196,16 @@ bool ImageBuilder::copyToImage(const unsigned char *bytes, int count)
     if (count <= 0)
         return true;
     if (!frameFitsImage()) {
-        VLOG(error) << "Frame of " << m_params.pixels_per_line << " pixels, format " << int(m_params.format)
+        VLOG(error) << "Frame of " << m_params.pixels_per_line << " pixels, format " << saneInt(m_params.format)
                     << ", depth " << m_params.depth << " does not fit the image of this scan";
         return false;
     }
     const int depth = m_params.depth;
+    const int format = saneInt(m_params.format);
     for (int i = 0; i < count; ++i) {
         const unsigned char byte = bytes[i];
         const qint64 counter = m_byteCounter++;
-        switch (m_params.format) {
+        switch (format) {
         case SANE_FRAME_GRAY:
             if (depth == 1) {
                 if (!ensureRow())
@@ -269,10 +271,10 @@ bool ImageBuilder::copyToImage(const unsigned char *bytes, int count)
             // frames fill the channels of one image.
             qint64 offset;
             if (depth == 8) {
-                const int channel = m_params.format == SANE_FRAME_RED ? 2 : m_params.format == SANE_FRAME_GREEN ? 1 : 0;
+                const int channel = format == SANE_FRAME_RED ? 2 : format == SANE_FRAME_GREEN ? 1 : 0;
                 offset = counter * 4 + channel;
             } else if (depth == 16) {
-                const int channel = m_params.format == SANE_FRAME_RED ? 0 : m_params.format == SANE_FRAME_GREEN ? 2 : 4;
+                const int channel = format == SANE_FRAME_RED ? 0 : format == SANE_FRAME_GREEN ? 2 : 4;
                 offset = 8 * (counter / 2) + counter % 2 + channel;
             } else {
                 goto unsupported;
@@ -288,7 +290,7 @@ bool ImageBuilder::copyToImage(const unsigned char *bytes, int count)
     return true;
 
 unsupported:
-    VLOG(error) << "Format " << int(m_params.format) << " and depth " << depth
+    VLOG(error) << "Format " << saneInt(m_params.format) << " and depth " << depth
                 << " is not yet supported by libsane!";
     return false;
 }

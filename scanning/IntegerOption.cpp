@@ -1,5 +1,7 @@
 #include "IntegerOption.h"
 
+#include "SaneValues.h"
+
 #include <climits>
 #include <cstring>
 
@@ -14,7 +16,7 @@ IntegerOption::IntegerOption(SANE_Handle handle, int index, QObject *parent)
 const SANE_Range *IntegerOption::range() const
 {
     const SANE_Option_Descriptor *d = descriptor();
-    if (d && d->constraint_type == SANE_CONSTRAINT_RANGE)
+    if (d && saneInt(d->constraint_type) == SANE_CONSTRAINT_RANGE)
         return d->constraint.range;
     return nullptr;
 }

@@ -17,6 +17,7 @@
 #include "OptionNames.h"
 #include "OptionTypeDetection.h"
 #include "PageSizeOption.h"
+#include "SaneValues.h"
 #include "ScanThread.h"
 #include "StringOption.h"
 
@@ -81,12 +82,6 @@ const QHash<QString, int> &InterfacePrivate::optionIdByName()
     return table;
 }
 
-QString InterfacePrivate::statusText(SANE_Status status)
-{
-    const char *text = sane_strstatus(status);
-    return text ? QString::fromUtf8(text) : QString::number(int(status));
-}
-
 Interface::OpenStatus InterfacePrivate::open(const QString &deviceName, const QString *userName,
                                              const QString *password)
 {
@@ -98,11 +93,11 @@ Interface::OpenStatus InterfacePrivate::open(const QString &deviceName, const QS
         m_authStore->setDeviceAuth(deviceName, *userName, password ? *password : QString());
 
     SANE_Handle handle = nullptr;
-    const SANE_Status status = sane_open(deviceName.toLatin1().constData(), &handle);
+    const int status = sane_open(deviceName.toLatin1().constData(), &handle);
     if (status == SANE_STATUS_ACCESS_DENIED)
         return Interface::OpenAccessDenied;
     if (status != SANE_STATUS_GOOD || !handle) {
-        VLOG(error) << "sane_open(\"" << deviceName << "\", &handle) failed! status = " << statusText(status);
+        VLOG(error) << "sane_open(\"" << deviceName << "\", &handle) failed! status = " << saneStatusText(status);
         if (userName)
             m_authStore->clearDeviceAuth(deviceName);
         m_deviceName.clear();
@@ -287,13 +282,12 @@ bool InterfacePrivate::closeDevice()
     if (m_scanThread) {
         disconnect(m_scanThread, nullptr, this, nullptr);
         disconnect(m_scanThread, nullptr, q, nullptr);
-        if (m_scanThread->isRunning()) {
-            // The thread may sit in a blocking read; sane_cancel is the one
-            // call SANE allows from another thread to end it. The handle
-            // must not be closed under a running read.
-            sane_cancel(m_handle);
-            m_scanThread->wait();
-        }
+        // The thread may sit in a blocking read, which the stop ends; the
+        // handle must not be closed under a running read, nor with a
+        // sane_start that lacks its sane_cancel.
+        m_scanThread->cancelScan();
+        m_scanThread->wait();
+        m_scanThread->cancelDevice();
         delete m_scanThread;
         m_scanThread = nullptr;
     }
@@ -419,10 +413,18 @@ void InterfacePrivate::setWaitForExternalButton(const QVariant &value)
 
 void InterfacePrivate::startScanThread()
 {
+    // Prepared here, not on the thread: a stop from now on is kept.
+    m_scanThread->prepareScan();
     emit q->scanProgress(-1);
-    // A receiver of the signal may have closed the device meanwhile.
-    if (m_scanThread)
-        m_scanThread->start(QThread::InheritPriority);
+    // A receiver of the signal may have closed the device or stopped the
+    // job meanwhile.
+    if (!m_scanThread)
+        return;
+    if (m_scanThread->readStatus() == ReadCancel) {
+        finishStoppedScan();
+        return;
+    }
+    m_scanThread->start(QThread::InheritPriority);
 }
 
 void InterfacePrivate::startScan()
@@ -444,13 +446,13 @@ void InterfacePrivate::stopScan()
     if (!m_handle)
         return;
     m_cancelMultiPage = true;
-    if (m_scanThread && m_scanThread->isRunning())
+    if (m_scanThread && m_jobActive)
         m_scanThread->cancelScan();
     if (m_batchTimer.isActive()) {
         m_batchTimer.stop();
         emit q->batchModeCountDown(0);
         if (m_handle)
-            finishScan(Interface::ScanOk, Interface::tr("Scanning stopped by user."));
+            finishStoppedScan();
     }
 }
 
@@ -466,6 +468,12 @@ void InterfacePrivate::imageScanFinished()
         return;
 
     const ReadStatus readStatus = m_scanThread->readStatus();
+    if (readStatus == ReadCancel) {
+        // Whatever the device answered to the interrupted read, the user
+        // stopped; the pages before this one are kept.
+        finishStoppedScan();
+        return;
+    }
     if (readStatus == ReadReady) {
         m_scanThread->lockScanImage();
         const QImage image = *m_scanThread->scanImage();
@@ -496,8 +504,8 @@ void InterfacePrivate::imageScanFinished()
         return;
     }
 
-    const SANE_Status status = m_scanThread->saneStatus();
-    const QString text = statusText(status);
+    const int status = m_scanThread->saneStatus();
+    const QString text = saneStatusText(status);
     if (readStatus == ReadError && status == SANE_STATUS_GOOD) {
         // The device said all was well but sent what cannot become an
         // image (an unsupported format or unusable parameters): that page
@@ -532,10 +540,16 @@ void InterfacePrivate::imageScanFinished()
 void InterfacePrivate::finishScan(Interface::ScanStatus status, const QString &text)
 {
     m_jobActive = false;
-    sane_cancel(m_handle);
+    if (m_scanThread)
+        m_scanThread->cancelDevice();
     if (!m_pollOptions.isEmpty() && !m_pollingDisabled)
         m_pollTimer.start();
     emit q->scanFinished(status, text);
+}
+
+void InterfacePrivate::finishStoppedScan()
+{
+    finishScan(Interface::ScanOk, Interface::tr("Scanning stopped by user."));
 }
 
 void InterfacePrivate::batchModeTimerUpdate()

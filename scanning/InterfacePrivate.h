@@ -84,7 +84,8 @@ private:
     void clearDeviceOptions();
     void startScanThread();
     void finishScan(Interface::ScanStatus status, const QString &text);
-    static QString statusText(SANE_Status status);
+    // The user's stop ends the job well; pages scanned before it are kept.
+    void finishStoppedScan();
 };
 
 } // namespace SaneCore

@@ -3,6 +3,7 @@
 #include "OptionValueAliases.h"
 
 #include "Log.h"
+#include "SaneValues.h"
 
 #include <QVarLengthArray>
 
@@ -20,20 +21,20 @@ ListOption::ListOption(SANE_Handle handle, int index, QObject *parent)
 bool ListOption::hasWordList() const
 {
     const SANE_Option_Descriptor *d = descriptor();
-    return d && d->constraint_type == SANE_CONSTRAINT_WORD_LIST && d->constraint.word_list
-           && (d->type == SANE_TYPE_INT || d->type == SANE_TYPE_FIXED);
+    return d && saneInt(d->constraint_type) == SANE_CONSTRAINT_WORD_LIST && d->constraint.word_list
+           && (saneInt(d->type) == SANE_TYPE_INT || saneInt(d->type) == SANE_TYPE_FIXED);
 }
 
 bool ListOption::hasStringList() const
 {
     const SANE_Option_Descriptor *d = descriptor();
-    return d && d->constraint_type == SANE_CONSTRAINT_STRING_LIST && d->constraint.string_list
-           && d->type == SANE_TYPE_STRING;
+    return d && saneInt(d->constraint_type) == SANE_CONSTRAINT_STRING_LIST && d->constraint.string_list
+           && saneInt(d->type) == SANE_TYPE_STRING;
 }
 
 void ListOption::logUnhandledType() const
 {
-    VLOG(error) << name() << " can not handle type: " << (descriptor() ? int(descriptor()->type) : -1);
+    VLOG(error) << name() << " can not handle type: " << (descriptor() ? saneInt(descriptor()->type) : -1);
 }
 
 void ListOption::reloadDescriptor()
@@ -66,7 +67,7 @@ void ListOption::readValue()
     QVariant newValue;
     SANE_Word word;
     std::memcpy(&word, raw.constData(), sizeof word);
-    switch (descriptor()->type) {
+    switch (saneInt(descriptor()->type)) {
     case SANE_TYPE_FIXED:
         newValue = word / 65536.0;
         break;
@@ -91,7 +92,7 @@ QVariantList ListOption::entries(bool latin1Strings) const
     if (hasWordList()) {
         const SANE_Word *words = descriptor()->constraint.word_list;
         for (int i = 1; i <= m_entryCount; ++i) {
-            if (descriptor()->type == SANE_TYPE_FIXED)
+            if (saneInt(descriptor()->type) == SANE_TYPE_FIXED)
                 list << words[i] / 65536.0;
             else
                 list << int(words[i]);
@@ -128,7 +129,7 @@ QVariant ListOption::minimumValue() const
     SANE_Word smallest = words[1];
     for (int i = 2; i <= m_entryCount; ++i)
         smallest = qMin(smallest, words[i]);
-    if (descriptor()->type == SANE_TYPE_FIXED)
+    if (saneInt(descriptor()->type) == SANE_TYPE_FIXED)
         return smallest / 65536.0;
     return int(smallest);
 }
@@ -163,7 +164,7 @@ bool ListOption::setValue(const QVariant &value)
 {
     if (!descriptor())
         return false;
-    const SANE_Value_Type valueType = descriptor()->type;
+    const int valueType = saneInt(descriptor()->type);
 
     if (value.userType() == QMetaType::QString) {
         if (state() == Option::StateHidden)

@@ -1,5 +1,7 @@
 #include "OptionTypeDetection.h"
 
+#include "SaneValues.h"
+
 #include <QDebug>
 
 #include <cstring>
@@ -33,13 +35,14 @@ Option::OptionType detectOptionType(const SANE_Option_Descriptor *d)
     if (!d)
         return Option::TypeDetectFail;
 
-    switch (d->constraint_type) {
+    const int type = saneInt(d->type);
+    switch (saneInt(d->constraint_type)) {
     case SANE_CONSTRAINT_WORD_LIST:
     case SANE_CONSTRAINT_STRING_LIST:
         return Option::TypeValueList;
 
     case SANE_CONSTRAINT_NONE:
-        switch (d->type) {
+        switch (type) {
         case SANE_TYPE_BOOL:
             return Option::TypeBool;
         case SANE_TYPE_INT:
@@ -61,7 +64,7 @@ Option::OptionType detectOptionType(const SANE_Option_Descriptor *d)
         }
 
     case SANE_CONSTRAINT_RANGE:
-        switch (d->type) {
+        switch (type) {
         case SANE_TYPE_BOOL:
             return Option::TypeBool;
         case SANE_TYPE_INT:
@@ -86,8 +89,11 @@ Option::OptionType detectOptionType(const SANE_Option_Descriptor *d)
         default:
             return Option::TypeDetectFail;
         }
+
+    default:
+        qDebug() << "Can not handle:" << titleOf(d) << "constraint type" << saneInt(d->constraint_type);
+        return Option::TypeDetectFail;
     }
-    return Option::TypeDetectFail;
 }
 
 } // namespace SaneCore

@@ -1,6 +1,7 @@
 #include "ScanThread.h"
 
 #include "Log.h"
+#include "SaneValues.h"
 
 namespace SaneCore {
 
@@ -18,14 +19,63 @@ ScanThread::ScanThread(SANE_Handle handle, QObject *parent)
 
 ScanThread::~ScanThread()
 {
-    // Never destroy a running thread: stop at the next read and wait for it.
+    // Never destroy a running thread: stop it and wait for it.
     cancelScan();
     wait();
 }
 
+void ScanThread::prepareScan()
+{
+    m_readStatus = ReadOngoing;
+}
+
 void ScanThread::cancelScan()
 {
-    m_readStatus = ReadCancel;
+    QMutexLocker locker(&m_cancelMutex);
+    // Only a scan under way is cancelled; a page already finished stays.
+    int expected = ReadOngoing;
+    m_readStatus.compare_exchange_strong(expected, ReadCancel);
+    if (m_inBlockingCall && m_cancelOwed) {
+        m_cancelOwed = false;
+        sane_cancel(m_handle);
+    }
+}
+
+void ScanThread::cancelDevice()
+{
+    QMutexLocker locker(&m_cancelMutex);
+    if (!m_cancelOwed)
+        return;
+    m_cancelOwed = false;
+    sane_cancel(m_handle);
+}
+
+void ScanThread::setInBlockingCall(bool inCall)
+{
+    QMutexLocker locker(&m_cancelMutex);
+    m_inBlockingCall = inCall;
+}
+
+int ScanThread::startDevice()
+{
+    {
+        QMutexLocker locker(&m_cancelMutex);
+        m_cancelOwed = true;
+        m_inBlockingCall = true;
+    }
+    const int status = sane_start(m_handle);
+    setInBlockingCall(false);
+    m_saneStatus = status;
+    return status;
+}
+
+int ScanThread::readDevice(SANE_Int *count)
+{
+    setInBlockingCall(true);
+    const int status = sane_read(m_handle, m_buffer, ReadBufferSize, count);
+    setInBlockingCall(false);
+    m_saneStatus = status;
+    return status;
 }
 
 ReadStatus ScanThread::readStatus() const
@@ -33,9 +83,9 @@ ReadStatus ScanThread::readStatus() const
     return static_cast<ReadStatus>(m_readStatus.load());
 }
 
-SANE_Status ScanThread::saneStatus() const
+int ScanThread::saneStatus() const
 {
-    return static_cast<SANE_Status>(m_saneStatus.load());
+    return m_saneStatus;
 }
 
 QImage *ScanThread::scanImage()
@@ -73,12 +123,6 @@ void ScanThread::setImageResolution(const QVariant &value)
         m_resolution = resolution;
 }
 
-QString ScanThread::statusText(SANE_Status status)
-{
-    const char *text = sane_strstatus(status);
-    return text ? QString::fromUtf8(text) : QString::number(int(status));
-}
-
 void ScanThread::finishWith(ReadStatus status)
 {
     // Only an ongoing read ends here; a cancel that arrived meanwhile stays.
@@ -90,15 +134,26 @@ void ScanThread::run()
 {
     m_announceFirstRead = true;
     m_totalSize = 0;
-    m_readStatus = ReadOngoing;
+    // A stop that came before the thread got here: the device is not started.
+    if (readStatus() != ReadOngoing) {
+        if (readStatus() != ReadCancel)
+            VLOG(error) << "Scan thread started without prepareScan()";
+        return;
+    }
+    scanPage();
+    // Stopped between two SANE calls: the stop left sane_cancel to us.
+    if (readStatus() == ReadCancel)
+        cancelDevice();
+}
 
-    SANE_Status status = sane_start(m_handle);
-    m_saneStatus = status;
+void ScanThread::scanPage()
+{
+    int status = startDevice();
     if (readStatus() == ReadCancel)
         return;
     if (status != SANE_STATUS_GOOD) {
-        VLOG(error) << "sane_start= " << statusText(status);
-        sane_cancel(m_handle);
+        VLOG(error) << "sane_start= " << saneStatusText(status);
+        cancelDevice();
         finishWith(ReadError);
         return;
     }
@@ -106,8 +161,8 @@ void ScanThread::run()
     status = sane_get_parameters(m_handle, &m_params);
     m_saneStatus = status;
     if (status != SANE_STATUS_GOOD) {
-        VLOG(error) << "sane_get_parameters= " << statusText(status);
-        sane_cancel(m_handle);
+        VLOG(error) << "sane_get_parameters= " << saneStatusText(status);
+        cancelDevice();
         finishWith(ReadError);
         return;
     }
@@ -116,8 +171,8 @@ void ScanThread::run()
     bool started = ImageBuilder::checkParameters(m_params, &reason);
     if (started) {
         m_frameSize = m_params.lines * m_params.bytes_per_line;
-        const bool separateFrames = m_params.format == SANE_FRAME_RED || m_params.format == SANE_FRAME_GREEN
-                                    || m_params.format == SANE_FRAME_BLUE;
+        const int format = saneInt(m_params.format);
+        const bool separateFrames = format == SANE_FRAME_RED || format == SANE_FRAME_GREEN || format == SANE_FRAME_BLUE;
         m_totalSize = separateFrames ? 3 * m_frameSize : int(m_frameSize);
         QMutexLocker locker(&m_imageMutex);
         started = m_builder.start(m_params);
@@ -127,7 +182,7 @@ void ScanThread::run()
     if (!started) {
         m_frameSize = 0;
         m_totalSize = 0;
-        sane_cancel(m_handle);
+        cancelDevice();
         finishWith(ReadError);
         return;
     }
@@ -141,14 +196,13 @@ void ScanThread::run()
 void ScanThread::readData()
 {
     SANE_Int count = 0;
-    SANE_Status status = sane_read(m_handle, m_buffer, ReadBufferSize, &count);
-    m_saneStatus = status;
+    int status = readDevice(&count);
 
     if (count < 0 || count > ReadBufferSize) {
-        VLOG(error) << "sane_read= " << int(status) << " reported " << count << " bytes for a buffer of "
+        VLOG(error) << "sane_read= " << status << " reported " << count << " bytes for a buffer of "
                     << ReadBufferSize;
         finishWith(ReadError);
-        sane_cancel(m_handle);
+        cancelDevice();
         return;
     }
 
@@ -162,9 +216,9 @@ void ScanThread::readData()
         return;
     }
     if (status != SANE_STATUS_EOF) {
-        VLOG(error) << "sane_read= " << int(status) << " = " << statusText(status);
+        VLOG(error) << "sane_read= " << status << " = " << saneStatusText(status);
         finishWith(ReadError);
-        sane_cancel(m_handle);
+        cancelDevice();
         return;
     }
 
@@ -193,27 +247,29 @@ void ScanThread::readData()
         return;
     }
 
-    // Three-pass colour: the next frame follows its own sane_start.
-    status = sane_start(m_handle);
-    m_saneStatus = status;
+    // Three-pass colour: the next frame follows its own sane_start, unless
+    // the scan was stopped meanwhile.
+    if (readStatus() != ReadOngoing)
+        return;
+    status = startDevice();
     if (status != SANE_STATUS_GOOD) {
-        VLOG(error) << "sane_start = " << statusText(status);
+        VLOG(error) << "sane_start = " << saneStatusText(status);
         finishWith(ReadError);
         return;
     }
     status = sane_get_parameters(m_handle, &m_params);
     m_saneStatus = status;
     if (status != SANE_STATUS_GOOD) {
-        VLOG(error) << "sane_get_parameters = " << statusText(status);
+        VLOG(error) << "sane_get_parameters = " << saneStatusText(status);
         finishWith(ReadError);
-        sane_cancel(m_handle);
+        cancelDevice();
         return;
     }
     QString reason;
     if (!ImageBuilder::checkParameters(m_params, &reason)) {
         VLOG(error) << "sane_get_parameters returned unusable parameters: " << reason;
         finishWith(ReadError);
-        sane_cancel(m_handle);
+        cancelDevice();
         return;
     }
     {

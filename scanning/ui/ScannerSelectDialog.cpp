@@ -33,6 +33,20 @@ const QString RussianCatalogue = QStringLiteral(":/translations/build/scannersel
 // Not among the resources: English comes from the application's catalogue.
 const QString EnglishCatalogue = QStringLiteral(":/translations/build/scannerselectdialog_en_EN.qm");
 
+// The file holds a few favourites and a few dozen settings. A larger array
+// size is damage, and reading it entry by entry would keep the window busy
+// for hours, so such an array is read as empty.
+constexpr int MaxStoredEntries = 256;
+
+int beginStoredArray(QSettings &settings, const QString &name)
+{
+    const int count = settings.beginReadArray(name);
+    if (count >= 0 && count <= MaxStoredEntries)
+        return count;
+    qWarning() << "Ignoring" << name << "in" << settings.fileName() << "with" << count << "entries";
+    return 0;
+}
+
 QMap<QString, QString> defaultScanSettings()
 {
     return {
@@ -216,11 +230,12 @@ void ScannerSelectDialog::loadSettings()
 {
     QSettings settings(settingsFilePath(), QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
-    const int count = settings.beginReadArray(QStringLiteral("settings"));
+    const int count = beginStoredArray(settings, QStringLiteral("settings"));
     for (int index = 0; index < count; ++index) {
         settings.setArrayIndex(index);
-        m_scanSettings.insert(settings.value(QStringLiteral("key")).toString(),
-                              settings.value(QStringLiteral("value")).toString());
+        const QString key = settings.value(QStringLiteral("key")).toString();
+        if (!key.isEmpty())
+            m_scanSettings.insert(key, settings.value(QStringLiteral("value")).toString());
     }
     settings.endArray();
     if (m_scanSettings.isEmpty())
@@ -232,7 +247,7 @@ void ScannerSelectDialog::loadFavorites()
     m_favoritesModel.clear();
     QSettings settings(settingsFilePath(), QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
-    const int count = settings.beginReadArray(QStringLiteral("scanners"));
+    const int count = beginStoredArray(settings, QStringLiteral("scanners"));
     for (int index = 0; index < count; ++index) {
         settings.setArrayIndex(index);
         const QString name = settings.value(QStringLiteral("name")).toString();

@@ -293,6 +293,9 @@ void TestApplicationOptions::batchDelayFromText_data()
     QTest::newRow("saved text") << QVariant(QString("15")) << true << 15;
     QTest::newRow("not a number") << QVariant(QString("abc")) << false << 10;
     QTest::newRow("number") << QVariant(3) << true << 3;
+    QTest::newRow("longest delay") << QVariant(QString("300")) << true << 300;
+    QTest::newRow("beyond the longest delay") << QVariant(QString("2147483647")) << false << 10;
+    QTest::newRow("negative") << QVariant(QString("-5")) << false << 10;
 }
 
 void TestApplicationOptions::batchDelayFromText()

@@ -282,9 +282,10 @@ void TestScanAgainstReference::sameImageAsReference()
 
     ScanThread thread(m_handle);
     thread.setImageResolution(option("resolution")->value());
+    thread.prepareScan();
     thread.start();
     thread.wait();
-    sane_cancel(m_handle);
+    thread.cancelDevice();
     QCOMPARE(thread.readStatus(), ReadReady);
     const QImage &image = *thread.scanImage();
     QTEST(int(image.format()), "imageFormat");

@@ -113,6 +113,8 @@ private slots:
     void jobEnds();
     void stopAtTheEndOfAPage_data();
     void stopAtTheEndOfAPage();
+    void stopEndsTheJob_data();
+    void stopEndsTheJob();
     void batchWithoutDelayLeavesNoTimerBehind();
     void closingDuringAReadWaitsForTheRead();
     void closingDuringACountdownToleratesACloseInAnswer();
@@ -121,6 +123,7 @@ private slots:
     void discoveryFilter_data();
     void discoveryFilter();
     void discoveryReplacesItsRecordsAndRestoresTheCursor();
+    void recordsOfAnEarlierSearchStayValid();
     void vendorAndModelComeFromDiscovery();
 };
 
@@ -309,40 +312,40 @@ void TestScanInterface::jobEnds_data()
     QTest::addColumn<bool>("waitForButton");
     QTest::addColumn<int>("pages");
     QTest::addColumn<QList<int>>("startStatuses");
-    QTest::addColumn<SANE_Status>("endStatus");
+    QTest::addColumn<int>("endStatus"); // a driver may answer any number
     QTest::addColumn<int>("depth");
     QTest::addColumn<QStringList>("expected");
 
     const QString noDocs = "Document feeder out of documents";
     const QList<int> good;
-    QTest::newRow("single page") << "Flatbed" << false << 3 << good << SANE_STATUS_EOF << 8
+    QTest::newRow("single page") << "Flatbed" << false << 3 << good << int(SANE_STATUS_EOF) << 8
                                  << QStringList{"image 4x2", "finished ok: "};
-    QTest::newRow("no source option") << QString() << false << 3 << good << SANE_STATUS_EOF << 8
+    QTest::newRow("no source option") << QString() << false << 3 << good << int(SANE_STATUS_EOF) << 8
                                       << QStringList{"image 4x2", "finished ok: "};
     QTest::newRow("feeder over three sheets")
-        << "ADF Front" << false << 3 << QList<int>{0, 0, 0, SANE_STATUS_NO_DOCS} << SANE_STATUS_EOF << 8
+        << "ADF Front" << false << 3 << QList<int>{0, 0, 0, SANE_STATUS_NO_DOCS} << int(SANE_STATUS_EOF) << 8
         << QStringList{"image 4x2", "image 4x2", "image 4x2", "message info: " + noDocs, "finished info: " + noDocs};
     QTest::newRow("feeder empty at start")
-        << "Automatic Document Feeder" << false << 3 << QList<int>{SANE_STATUS_NO_DOCS} << SANE_STATUS_EOF << 8
+        << "Automatic Document Feeder" << false << 3 << QList<int>{SANE_STATUS_NO_DOCS} << int(SANE_STATUS_EOF) << 8
         << QStringList{"message info: " + noDocs, "finished info: " + noDocs};
     QTest::newRow("waiting for the button between pages")
-        << "Flatbed" << true << 2 << QList<int>{0, 0, SANE_STATUS_NO_DOCS} << SANE_STATUS_EOF << 8
+        << "Flatbed" << true << 2 << QList<int>{0, 0, SANE_STATUS_NO_DOCS} << int(SANE_STATUS_EOF) << 8
         << QStringList{"image 4x2", "image 4x2", "message info: " + noDocs, "finished info: " + noDocs};
     QTest::newRow("jammed while reading")
-        << "Flatbed" << false << 1 << good << SANE_STATUS_JAMMED << 8
+        << "Flatbed" << false << 1 << good << int(SANE_STATUS_JAMMED) << 8
         << QStringList{"message error: Document feeder jammed", "finished error: Document feeder jammed"};
     QTest::newRow("cover open at start")
-        << "Flatbed" << false << 1 << QList<int>{SANE_STATUS_COVER_OPEN} << SANE_STATUS_EOF << 8
+        << "Flatbed" << false << 1 << QList<int>{SANE_STATUS_COVER_OPEN} << int(SANE_STATUS_EOF) << 8
         << QStringList{"message error: Scanner cover is open", "finished error: Scanner cover is open"};
-    QTest::newRow("cancelled by the device") << "Flatbed" << false << 1 << good << SANE_STATUS_CANCELLED << 8
+    QTest::newRow("cancelled by the device") << "Flatbed" << false << 1 << good << int(SANE_STATUS_CANCELLED) << 8
                                              << QStringList{"finished ok: Operation was cancelled"};
     QTest::newRow("status beyond the standard")
-        << "Flatbed" << false << 1 << good << SANE_Status(42) << 8
+        << "Flatbed" << false << 1 << good << 42 << 8
         << QStringList{"message error: Unknown SANE status code", "finished error: Unknown SANE status code"};
     // Colour at one bit a sample is no format we can assemble; the device
     // itself reports no error, yet the page is lost.
     const QString unreadable = "The scanner sent image data that can not be read.";
-    QTest::newRow("unreadable frame format") << "Flatbed" << false << 1 << good << SANE_STATUS_EOF << 1
+    QTest::newRow("unreadable frame format") << "Flatbed" << false << 1 << good << int(SANE_STATUS_EOF) << 1
                                              << QStringList{"message error: " + unreadable,
                                                             "finished error: " + unreadable};
 }
@@ -353,7 +356,7 @@ void TestScanInterface::jobEnds()
     QFETCH(bool, waitForButton);
     QFETCH(int, pages);
     QFETCH(QList<int>, startStatuses);
-    QFETCH(SANE_Status, endStatus);
+    QFETCH(int, endStatus);
     QFETCH(int, depth);
 
     scriptDevice(source, waitForButton, pages);
@@ -362,7 +365,7 @@ void TestScanInterface::jobEnds()
         SD::state().frames.front().params.depth = depth;
     }
     for (int status : startStatuses)
-        SD::state().startStatuses.push_back(SANE_Status(status));
+        SD::state().startStatuses.push_back(status);
     if (endStatus != SANE_STATUS_EOF) {
         // The page's data comes, then the device fails instead of ending it.
         SD::state().frames.front().data.resize(4);
@@ -414,6 +417,64 @@ void TestScanInterface::stopAtTheEndOfAPage()
     QVERIFY(job.waitFinished());
     QCOMPARE(job.events, (QStringList{"image 4x2", "finished ok: "}));
     QCOMPARE(SD::state().startCalls, 1);
+}
+
+void TestScanInterface::stopEndsTheJob_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("waitingRead"); // -1: stop as the job starts
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("starts");
+    QTest::addColumn<int>("cancels");
+
+    const QString stopped = "finished ok: Scanning stopped by user.";
+    // The receiver of the first progress report stops, before the scan
+    // thread has run at all.
+    QTest::newRow("before the thread runs") << "Flatbed" << -1 << QStringList{stopped} << 0 << 0;
+    // Reads 0 and 1 are the first sheet's data and its end.
+    QTest::newRow("in a read that waits for the device")
+        << "Flatbed" << 0 << QStringList{stopped} << 1 << 1;
+    QTest::newRow("in the second sheet of a feeder job")
+        << "ADF Front" << 2 << QStringList{"image 4x2", stopped} << 2 << 1;
+}
+
+void TestScanInterface::stopEndsTheJob()
+{
+    QFETCH(QString, source);
+    QFETCH(int, waitingRead);
+
+    scriptDevice(source, false, 3);
+    Interface iface;
+    QCOMPARE(iface.openDevice("dev"), Interface::OpenOk);
+    if (waitingRead < 0) {
+        connect(&iface, &Interface::scanProgress, &iface, [&iface](int percent) {
+            if (percent == -1)
+                iface.stopScan();
+        });
+    } else {
+        // The device sends nothing more until it is cancelled; the user
+        // stops while the scan thread waits in that read.
+        SD::state().readWaitingForCancel = waitingRead;
+        SD::state().beforeRead = [&iface, waitingRead](int call) {
+            if (call == waitingRead)
+                QMetaObject::invokeMethod(&iface, [&iface]() { iface.stopScan(); }, Qt::QueuedConnection);
+        };
+    }
+    JobRecorder job(&iface);
+    iface.startScan();
+    QVERIFY(job.waitFinished());
+    QTEST(job.events, "expected");
+    QTEST(SD::state().startCalls, "starts");
+    QTEST(SD::state().cancelCalls, "cancels");
+
+    // The device is ready for the next job, which runs to its end.
+    SD::state().readWaitingForCancel = -1;
+    SD::state().beforeRead = nullptr;
+    disconnect(&iface, &Interface::scanProgress, &iface, nullptr);
+    JobRecorder next(&iface);
+    iface.startScan();
+    QVERIFY(next.waitFinished());
+    QVERIFY2(next.events.contains("image 4x2"), qPrintable(next.events.join(", ")));
 }
 
 void TestScanInterface::batchWithoutDelayLeavesNoTimerBehind()
@@ -575,6 +636,39 @@ void TestScanInterface::discoveryReplacesItsRecordsAndRestoresTheCursor()
     QVERIFY(devices.wait(10000));
     QCOMPARE(devices.last().first().value<QList<DeviceInformation *>>().size(), 2);
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestScanInterface::recordsOfAnEarlierSearchStayValid()
+{
+    // A receiver still holds the first search's list while a second one
+    // runs and ends (the dialog searches again when its language changes).
+    SD::state().devices = {{"one", "V", "First", "flatbed scanner"}, {"two", "V", "Second", "flatbed scanner"}};
+    Interface iface;
+    QSignalSpy devices(&iface, &Interface::availableDevices);
+    QVERIFY(iface.refreshDeviceList(Interface::AllDevices));
+    QVERIFY(devices.wait(10000));
+    const auto first = devices.takeFirst().first().value<QList<DeviceInformation *>>();
+    QCOMPARE(first.size(), 2);
+
+    SD::state().devices = {{"two", "V", "Second", "flatbed scanner"}, {"three", "V", "Third", "flatbed scanner"}};
+    QStringList heldDuringSearch;
+    SD::state().beforeGetDevices = [&first, &heldDuringSearch]() {
+        for (const DeviceInformation *device : first)
+            heldDuringSearch << device->model();
+    };
+    QVERIFY(iface.refreshDeviceList(Interface::AllDevices));
+    QVERIFY(devices.wait(10000));
+    const auto second = devices.takeFirst().first().value<QList<DeviceInformation *>>();
+
+    QCOMPARE(heldDuringSearch, (QStringList{"First", "Second"}));
+    QStringList held;
+    for (const DeviceInformation *device : first)
+        held << device->name() + " " + device->model();
+    QCOMPARE(held, (QStringList{"one First", "two Second"}));
+    QCOMPARE(second.size(), 2);
+    QCOMPARE(second.first()->name(), QString("two"));
+    // A device found again keeps its record: searching does not pile up copies.
+    QCOMPARE(second.first(), first.last());
 }
 
 void TestScanInterface::vendorAndModelComeFromDiscovery()

@@ -122,6 +122,8 @@ void TestScannerOptions::detectsType_data()
     QTest::newRow("range button") << int(SANE_CONSTRAINT_RANGE) << int(SANE_TYPE_BUTTON) << 0 << "x" << int(Option::TypeAction);
     QTest::newRow("range group") << int(SANE_CONSTRAINT_RANGE) << int(SANE_TYPE_GROUP) << 0 << "x" << int(Option::TypeDetectFail);
     QTest::newRow("unknown constraint") << 17 << int(SANE_TYPE_INT) << word << "x" << int(Option::TypeDetectFail);
+    QTest::newRow("unknown type") << int(SANE_CONSTRAINT_NONE) << 42 << word << "x" << int(Option::TypeDetectFail);
+    QTest::newRow("range, unknown type") << int(SANE_CONSTRAINT_RANGE) << 42 << word << "x" << int(Option::TypeDetectFail);
 }
 
 void TestScannerOptions::detectsType()
@@ -135,9 +137,11 @@ void TestScannerOptions::detectsType()
     SANE_Option_Descriptor d{};
     d.name = nameBytes.constData();
     d.title = "Title";
-    d.type = SANE_Value_Type(valueType);
+    // Copied in as a driver's C code would leave them: also numbers beyond
+    // the enums.
+    std::memcpy(&d.type, &valueType, sizeof valueType);
     d.size = size;
-    d.constraint_type = SANE_Constraint_Type(constraint);
+    std::memcpy(&d.constraint_type, &constraint, sizeof constraint);
     QCOMPARE(int(detectOptionType(&d)), expected);
 }
 

@@ -14,12 +14,14 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -267,6 +269,9 @@ private slots:
     void firstRunWithoutSettingsFile();
     void favouritesAndTheScannerInUse();
     void storedFavouritesAndSettings();
+    void damagedSettingsFileGivesDefaults_data();
+    void damagedSettingsFileGivesDefaults();
+    void failedSaveIsReported();
     void comment_data();
     void comment();
     void scanJobs_data();
@@ -395,6 +400,67 @@ void TestScannerSelectDialog::storedFavouritesAndSettings()
     QVERIFY(waitForDevices(dialog));
     QCOMPARE(texts(favourites(dialog)), (QStringList{"Desk scanner", "frontend-tester [test:0]"}));
     QCOMPARE(dialog.countAvailableDevices(), 2);
+}
+
+void TestScannerSelectDialog::damagedSettingsFileGivesDefaults_data()
+{
+    QTest::addColumn<QByteArray>("file");
+
+    // Read entry by entry, sizes like these kept the window busy for hours.
+    QTest::newRow("huge settings size") << QByteArray("[settings]\nsize=2147483647\n");
+    QTest::newRow("huge favourites size")
+        << QByteArray("[scanners]\n1\\name=test:0\n1\\scanner=Desk\n1\\uses=true\nsize=2147483647\n");
+    QTest::newRow("just beyond a sane size") << QByteArray("[settings]\n1\\key=mode\n1\\value=Gray\nsize=257\n"
+                                                           "[scanners]\n1\\name=test:0\nsize=257\n");
+    QTest::newRow("negative sizes") << QByteArray("[settings]\nsize=-3\n[scanners]\nsize=-2147483648\n");
+    QTest::newRow("sizes that are no numbers") << QByteArray("[settings]\nsize=lots\n[scanners]\nsize=0x7fffffff\n");
+    QTest::newRow("entries without keys") << QByteArray("[settings]\n1\\value=Gray\n2\\value=75\nsize=2\n");
+    QTest::newRow("binary garbage") << QByteArray("\x7f\x00\xff[settings\n\x01size=\xfe\xfe\n=\n[\n", 26);
+}
+
+void TestScannerSelectDialog::damagedSettingsFileGivesDefaults()
+{
+    QFETCH(QByteArray, file);
+    QVERIFY(QDir().mkpath(QFileInfo(iniPath()).absolutePath()));
+    QFile ini(iniPath());
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    QCOMPARE(ini.write(file), qint64(file.size()));
+    ini.close();
+
+    ScannerSelectDialog dialog;
+    dialog.show();
+    QVERIFY(waitForDevices(dialog));
+    QCOMPARE(texts(favourites(dialog)), QStringList());
+    QCOMPARE(dialog.countAvailableDevices(), 2);
+
+    dialog.saveSettings();
+    QCOMPARE(savedFavourites(), QStringList());
+    QCOMPARE(savedSettings(), pairs(Defaults));
+}
+
+void TestScannerSelectDialog::failedSaveIsReported()
+{
+    // A plain file where the settings folder belongs: nothing can be written.
+    const QString folder = QFileInfo(iniPath()).absolutePath();
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    struct Restore
+    {
+        QString folder;
+        ~Restore()
+        {
+            QFile::remove(folder);
+            QDir().mkpath(folder);
+        }
+    } restore{folder};
+
+    ScannerSelectDialog dialog;
+    QVERIFY(waitForDevices(dialog));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("saveSettings.*cannot write.*scanner\\.ini"));
+    dialog.saveSettings();
+    QVERIFY(QFileInfo(folder).isFile());
 }
 
 void TestScannerSelectDialog::comment_data()

@@ -143,6 +143,7 @@ bool isWhiteRow(const QImage &image, int y)
 
 void runScan(ScanThread &thread)
 {
+    thread.prepareScan();
     thread.start();
     thread.wait();
 }
@@ -176,6 +177,9 @@ private slots:
     void laterFrameThatDoesNotFitEndsWithError_data();
     void laterFrameThatDoesNotFitEndsWithError();
     void cancelStopsReading();
+    void cancelBeforeTheThreadRuns();
+    void cancelEndsAWaitingRead_data();
+    void cancelEndsAWaitingRead();
     void progressOverThreeFrames();
     void imageIsReusedAndCleared();
 };
@@ -215,7 +219,7 @@ void TestScanThread::assemblesEveryFormat()
     runScan(thread);
 
     QCOMPARE(thread.readStatus(), ReadReady);
-    QCOMPARE(thread.saneStatus(), SANE_STATUS_EOF);
+    QCOMPARE(thread.saneStatus(), int(SANE_STATUS_EOF));
     QFETCH(int, imageFormat);
     QCOMPARE(int(thread.scanImage()->format()), imageFormat);
     const QString difference = firstDifference(*thread.scanImage(), page);
@@ -372,7 +376,7 @@ void TestScanThread::unsupportedFormatEndsWithError()
     ScanThread thread(SD::handle());
     runScan(thread);
     QCOMPARE(thread.readStatus(), ReadError);
-    QCOMPARE(thread.saneStatus(), SANE_STATUS_GOOD);
+    QCOMPARE(thread.saneStatus(), int(SANE_STATUS_GOOD));
 }
 
 void TestScanThread::deviceErrorsEndWithError_data()
@@ -399,16 +403,16 @@ void TestScanThread::deviceErrorsEndWithError()
     SD::state().frames = colourPage(8, 4, 2, true).frames;
     if (failingStart >= 0) {
         SD::state().startStatuses.assign(size_t(failingStart + 1), SANE_STATUS_GOOD);
-        SD::state().startStatuses[size_t(failingStart)] = SANE_Status(expectedStatus);
+        SD::state().startStatuses[size_t(failingStart)] = expectedStatus;
     }
     if (parametersFail)
         SD::state().parametersStatus = SANE_STATUS_IO_ERROR;
-    SD::state().endStatus = SANE_Status(readStatus);
+    SD::state().endStatus = readStatus;
 
     ScanThread thread(SD::handle());
     runScan(thread);
     QCOMPARE(thread.readStatus(), ReadError);
-    QCOMPARE(int(thread.saneStatus()), expectedStatus);
+    QCOMPARE(thread.saneStatus(), expectedStatus);
     QTEST(SD::state().cancelCalls, "cancels");
 }
 
@@ -508,6 +512,65 @@ void TestScanThread::cancelStopsReading()
     QCOMPARE(SD::state().readCalls, 4); // the read in progress completes, no further one
 }
 
+void TestScanThread::cancelBeforeTheThreadRuns()
+{
+    // The stop comes after the owner prepared the scan but before the
+    // thread got to its first step: the device is never started.
+    SD::state().frames = grayPage(8, 10, 10).frames;
+    ScanThread thread(SD::handle());
+    thread.prepareScan();
+    thread.cancelScan();
+    thread.start();
+    thread.wait();
+    QCOMPARE(thread.readStatus(), ReadCancel);
+    QCOMPARE(SD::state().startCalls, 0);
+    QCOMPARE(SD::state().readCalls, 0);
+    QCOMPARE(SD::state().cancelCalls, 0);
+    thread.cancelDevice();
+    QCOMPARE(SD::state().cancelCalls, 0);
+}
+
+void TestScanThread::cancelEndsAWaitingRead_data()
+{
+    QTest::addColumn<int>("waitingRead");
+    QTest::addColumn<bool>("threePass");
+
+    QTest::newRow("first read") << 0 << false;
+    QTest::newRow("read in the middle of the page") << 3 << false;
+    QTest::newRow("second frame of three") << 4 << true;
+}
+
+void TestScanThread::cancelEndsAWaitingRead()
+{
+    // The read waits for data that only a cancel ends; the stop comes from
+    // another thread, as the user's does.
+    QFETCH(int, waitingRead);
+    QFETCH(bool, threePass);
+    SD::state().frames = threePass ? colourPage(8, 10, 30, true).frames : grayPage(8, 100, 100).frames;
+    SD::state().chunkSize = 100;
+    SD::state().readWaitingForCancel = waitingRead;
+    QSemaphore waiting;
+    SD::state().beforeRead = [&](int call) {
+        if (call == waitingRead)
+            waiting.release();
+    };
+    ScanThread thread(SD::handle());
+    thread.prepareScan();
+    thread.start();
+    QVERIFY(waiting.tryAcquire(1, 60000));
+    thread.cancelScan();
+    QVERIFY(thread.wait(60000));
+
+    QCOMPARE(thread.readStatus(), ReadCancel);
+    QCOMPARE(thread.saneStatus(), int(SANE_STATUS_CANCELLED));
+    QCOMPARE(SD::state().readCalls, waitingRead + 1);
+    QCOMPARE(SD::state().startCalls, threePass ? 2 : 1);
+    // One sane_cancel for the scan, whoever asks for it afterwards.
+    QCOMPARE(SD::state().cancelCalls, 1);
+    thread.cancelDevice();
+    QCOMPARE(SD::state().cancelCalls, 1);
+}
+
 void TestScanThread::progressOverThreeFrames()
 {
     // Three frames of 300 bytes read 100 at a time: calls 0-2 red data, 3 its
@@ -525,6 +588,7 @@ void TestScanThread::progressOverThreeFrames()
     };
     ScanThread thread(SD::handle());
     QSignalSpy progress(&thread, &ScanThread::scanProgressUpdated);
+    thread.prepareScan();
     thread.start();
     for (size_t i = 0; i < pauses.size(); ++i) {
         paused.acquire();

@@ -14,6 +14,11 @@
 
 #include <sane/sane.h>
 
+#include <dlfcn.h>
+#include <pthread.h>
+
+#include <thread>
+
 using namespace SaneCore;
 
 namespace {
@@ -80,6 +85,7 @@ private slots:
     void readErrors_data();
     void readErrors();
     void secondInterfaceLeavesTheLibraryInitialised();
+    void backendReaderThreadsAreCancelledAtSafePoints();
 
 private:
     QTemporaryDir m_testBackend;
@@ -215,10 +221,13 @@ void TestScanWithTestBackend::stopDuringAScan()
 {
     Interface iface;
     QCOMPARE(iface.openDevice("test:0"), Interface::OpenOk);
-    // Small, slow reads, so the page is far from done when the stop comes.
-    QCOMPARE(iface.applyOptionValues({{"resolution", "50"}, {"read-limit", "true"}, {"read-limit-size", "16"},
-                                      {"read-delay", "true"}, {"read-delay-duration", "20000"}}),
-             5);
+    // The backend waits before every 64 KiB it delivers; a colour page at
+    // 600 dpi is some 200 of them, so it takes at least 40 s, and the stop
+    // comes at its first data. (A delay per read would not do: the
+    // backend's reader hands over a small page in one piece.)
+    QCOMPARE(iface.applyOptionValues({{"resolution", "600"}, {"read-delay", "true"},
+                                      {"read-delay-duration", "200000"}}),
+             3);
     JobRecorder job(&iface);
     const QMetaObject::Connection stopAtFirstData =
         connect(&iface, &Interface::scanProgress, &iface, [&iface](int percent) {
@@ -227,11 +236,13 @@ void TestScanWithTestBackend::stopDuringAScan()
         });
     iface.startScan();
     QVERIFY(job.waitFinished());
-    QCOMPARE(job.events, (QStringList{"finished ok: Success"}));
+    // The stop ends the read at once: no page, whatever the backend
+    // answered to the read it ended.
+    QCOMPARE(job.events, (QStringList{"finished ok: Scanning stopped by user."}));
     disconnect(stopAtFirstData);
 
     // The device is ready for the next job.
-    QCOMPARE(iface.applyOptionValues({{"read-delay", "false"}, {"read-limit", "false"}}), 2);
+    QCOMPARE(iface.applyOptionValues({{"read-delay", "false"}, {"resolution", "50"}}), 2);
     JobRecorder next(&iface);
     iface.startScan();
     QVERIFY(next.waitFinished());
@@ -284,6 +295,28 @@ void TestScanWithTestBackend::secondInterfaceLeavesTheLibraryInitialised()
     first.startScan();
     QVERIFY(job.waitFinished());
     QCOMPARE(job.events, (QStringList{"image", "finished ok: "}));
+}
+
+void TestScanWithTestBackend::backendReaderThreadsAreCancelledAtSafePoints()
+{
+    // The test backend's reader asks for asynchronous cancellation; a reader
+    // cancelled inside malloc deadlocked sane_cancel now and then in the
+    // read error cases above. A backend loaded at run time finds the name
+    // in the global scope, as looked up here.
+    using SetCancelType = int (*)(int, int *);
+    const auto setCancelType = reinterpret_cast<SetCancelType>(dlsym(RTLD_DEFAULT, "pthread_setcanceltype"));
+    QVERIFY(setCancelType);
+    int initial = -1;
+    int result = -1;
+    int typeAfterwards = -1;
+    std::thread reader([&]() {
+        result = setCancelType(PTHREAD_CANCEL_ASYNCHRONOUS, &initial);
+        setCancelType(PTHREAD_CANCEL_DEFERRED, &typeAfterwards);
+    });
+    reader.join();
+    QCOMPARE(result, 0);
+    QCOMPARE(initial, int(PTHREAD_CANCEL_DEFERRED));
+    QCOMPARE(typeAfterwards, int(PTHREAD_CANCEL_DEFERRED));
 }
 
 QTEST_GUILESS_MAIN(TestScanWithTestBackend)

@@ -1,6 +1,8 @@
 #include "SaneDouble.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
 
@@ -13,6 +15,18 @@ int g_handleTag;
 std::mutex g_callsMutex;
 std::vector<std::string> g_calls;
 
+// A read waiting for a cancel, which comes from another thread.
+std::mutex g_cancelMutex;
+std::condition_variable g_cancelled;
+bool g_cancelSeen = false;
+
+int rawInt(const SANE_Constraint_Type &field)
+{
+    int value;
+    std::memcpy(&value, &field, sizeof value);
+    return value;
+}
+
 void logCall(const char *name)
 {
     std::lock_guard<std::mutex> lock(g_callsMutex);
@@ -24,7 +38,7 @@ void refreshPointers(FakeOption &o)
     o.descriptor.name = o.name.c_str();
     o.descriptor.title = o.title.c_str();
     o.descriptor.desc = o.description.c_str();
-    switch (o.descriptor.constraint_type) {
+    switch (rawInt(o.descriptor.constraint_type)) {
     case SANE_CONSTRAINT_RANGE:
         o.descriptor.constraint.range = &o.range;
         break;
@@ -87,6 +101,10 @@ void reset()
         std::lock_guard<std::mutex> lock(g_callsMutex);
         g_calls.clear();
     }
+    {
+        std::lock_guard<std::mutex> lock(g_cancelMutex);
+        g_cancelSeen = false;
+    }
     addOption("", SANE_TYPE_INT, sizeof(SANE_Word), SANE_CAP_SOFT_DETECT);
     option(0).title = "Number of options";
 }
@@ -114,6 +132,13 @@ int addOption(const char *name, SANE_Value_Type type, SANE_Int size, SANE_Int ca
 FakeOption &option(int index)
 {
     return g_state.options.at(size_t(index));
+}
+
+void setConstraintType(int index, int constraintType)
+{
+    FakeOption &o = option(index);
+    std::memcpy(&o.descriptor.constraint_type, &constraintType, sizeof constraintType);
+    refreshPointers(o);
 }
 
 void setRange(int index, SANE_Word min, SANE_Word max, SANE_Word quant)
@@ -181,6 +206,9 @@ Frame frame(SANE_Frame format, int depth, int pixelsPerLine, int bytesPerLine, i
 
 using SaneDouble::g_state;
 using SaneDouble::logCall;
+using SaneDouble::g_cancelMutex;
+using SaneDouble::g_cancelled;
+using SaneDouble::g_cancelSeen;
 
 extern "C" {
 
@@ -286,7 +314,9 @@ SANE_Status sane_get_parameters(SANE_Handle, SANE_Parameters *params)
     return SANE_STATUS_GOOD;
 }
 
-SANE_Status sane_start(SANE_Handle)
+// sane_start, sane_read and sane_strstatus carry statuses a driver may
+// choose freely; SaneDoubleStatus.c converts them from and to SANE_Status.
+int saneDoubleStart(SANE_Handle)
 {
     logCall("sane_start");
     const size_t call = size_t(g_state.startCalls++);
@@ -297,19 +327,28 @@ SANE_Status sane_start(SANE_Handle)
     return SANE_STATUS_GOOD;
 }
 
-SANE_Status sane_read(SANE_Handle, SANE_Byte *data, SANE_Int max_length, SANE_Int *length)
+int saneDoubleRead(SANE_Handle, SANE_Byte *data, SANE_Int max_length, SANE_Int *length)
 {
     logCall("sane_read");
     const int call = g_state.readCalls++;
     if (g_state.beforeRead)
         g_state.beforeRead(call);
     *length = 0;
+    if (call == g_state.readWaitingForCancel) {
+        std::unique_lock<std::mutex> lock(g_cancelMutex);
+        // Bounded, so that a missing cancel fails the test instead of
+        // hanging it.
+        const bool cancelled =
+            g_cancelled.wait_for(lock, std::chrono::seconds(30), [] { return g_cancelSeen; });
+        logCall("sane_read returned");
+        return cancelled ? SANE_STATUS_CANCELLED : SANE_STATUS_IO_ERROR;
+    }
     if (g_state.currentFrame < 0 || size_t(g_state.currentFrame) >= g_state.frames.size())
         return SANE_STATUS_INVAL;
     const std::vector<unsigned char> &bytes = g_state.frames[size_t(g_state.currentFrame)].data;
     const size_t left = bytes.size() - g_state.frameOffset;
     const size_t n = std::min({left, size_t(max_length), size_t(g_state.chunkSize)});
-    SANE_Status status = SANE_STATUS_GOOD;
+    int status = SANE_STATUS_GOOD;
     if (n == 0)
         status = g_state.endStatus;
     else if (g_state.lastChunkWithEof && n == left)
@@ -327,6 +366,11 @@ void sane_cancel(SANE_Handle)
 {
     logCall("sane_cancel");
     ++g_state.cancelCalls;
+    {
+        std::lock_guard<std::mutex> lock(g_cancelMutex);
+        g_cancelSeen = true;
+    }
+    g_cancelled.notify_all();
     if (g_state.onCancel)
         g_state.onCancel();
 }
@@ -341,7 +385,7 @@ SANE_Status sane_get_select_fd(SANE_Handle, SANE_Int *)
     return SANE_STATUS_UNSUPPORTED;
 }
 
-SANE_String_Const sane_strstatus(SANE_Status status)
+SANE_String_Const saneDoubleStatusText(int status)
 {
     static const char *const texts[] = {
         "Success", "Operation not supported", "Operation was cancelled", "Device busy",
@@ -349,7 +393,7 @@ SANE_String_Const sane_strstatus(SANE_Status status)
         "Document feeder out of documents", "Scanner cover is open", "Error during device I/O",
         "Out of memory", "Access to resource has been denied",
     };
-    if (int(status) >= 0 && size_t(status) < sizeof texts / sizeof texts[0])
+    if (status >= 0 && size_t(status) < sizeof texts / sizeof texts[0])
         return texts[status];
     return "Unknown SANE status code";
 }

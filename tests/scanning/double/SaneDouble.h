@@ -69,14 +69,20 @@ struct State
     std::vector<Write> writes;
     int getValueCalls = 0;
 
+    // Statuses a driver answers are kept as numbers: a driver may answer
+    // one beyond the SANE_Status values.
     std::vector<Frame> frames;
-    std::vector<SANE_Status> startStatuses;    // by call; missing ones are GOOD
+    std::vector<int> startStatuses;            // by call; missing ones are GOOD
     SANE_Status parametersStatus = SANE_STATUS_GOOD;
     int chunkSize = 100000;                    // most bytes per sane_read
-    SANE_Status endStatus = SANE_STATUS_EOF;   // after the data of a frame
+    int endStatus = SANE_STATUS_EOF;           // after the data of a frame
     bool lastChunkWithEof = false;             // deliver the last bytes together with EOF
     int reportedCountOverride = 0;             // when not 0, every read claims this count
     std::function<void(int readCall)> beforeRead;
+    // This sane_read call (after beforeRead) waits until sane_cancel, from
+    // any thread, and then answers SANE_STATUS_CANCELLED without data, as a
+    // device does whose read only a cancel ends; -1: no read waits.
+    int readWaitingForCancel = -1;
 
     int startCalls = 0;
     int parameterCalls = 0;
@@ -105,6 +111,8 @@ void setWords(int index, const std::vector<SANE_Word> &values);
 void setString(int index, const char *text);
 SANE_Word word(int index);
 FakeOption &option(int index);
+// A constraint type as a driver's C code may leave it, also beyond the enum.
+void setConstraintType(int index, int constraintType);
 
 // Frame builders.
 Frame frame(SANE_Frame format, int depth, int pixelsPerLine, int bytesPerLine, int lines, bool last,
