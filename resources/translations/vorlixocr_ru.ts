@@ -312,12 +312,12 @@
 <context>
     <name>SaneCore::Interface</name>
     <message>
-        <location filename="../../scanning/InterfacePrivate.cpp" line="+453"/>
+        <location filename="../../scanning/InterfacePrivate.cpp" line="+552"/>
         <source>Scanning stopped by user.</source>
         <translation>Сканирование остановлено пользователем.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="-39"/>
         <source>The scanner sent image data that can not be read.</source>
         <translation>Сканер передал данные изображения, которые невозможно прочитать.</translation>
     </message>
@@ -407,7 +407,7 @@
         <translation>Отмена</translation>
     </message>
     <message>
-        <location filename="../../scanning/ui/ScannerSelectDialog.cpp" line="+282"/>
+        <location filename="../../scanning/ui/ScannerSelectDialog.cpp" line="+297"/>
         <location line="+76"/>
         <location line="+137"/>
         <source>Information</source>
