@@ -481,13 +481,6 @@ void VorlixOCRMainWindow::saveSettings()
         scanners.append(scanner.toString());
     store.setValue(QStringLiteral("PrefScanners"), QVariant::fromValue(scanners));
 
-    // QSettings keeps the old file when it cannot write the new one; say so
-    // rather than let the choices of this session vanish unnoticed.
-    store.sync();
-    if (store.status() != QSettings::NoError) {
-        VLOG(error) << "void VorlixOCRMainWindow::saveSettings()"
-                    << " Cannot write the settings file " << store.fileName();
-    }
     VLOG(info) << "[VorlixOCRMainWindow][saveSettings]";
 }
 
