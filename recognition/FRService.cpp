@@ -215,6 +215,10 @@ void FRService::requestCancel()
 
 void FRService::onProgress(int percentage)
 {
+    // Reports the engine had queued before it saw the cancel say nothing
+    // the window still wants to show.
+    if (m_cancelRequested)
+        return;
     emit progressChanged(percentage);
     QCoreApplication::processEvents();
 }

@@ -23,4 +23,7 @@ cmake -S . -B build-sanitizers -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build build-sanitizers -j"$(nproc)"
 
 cd build-sanitizers
-ctest --output-on-failure -j2 "$@"
+# tst_install checks the files a release ships, among them that none names
+# the build folder; an instrumented program carries its source file names
+# for its reports, so that test belongs to the release run (scripts/test.sh).
+ctest --output-on-failure -j2 -E '^tst_install$' "$@"

@@ -149,13 +149,28 @@ void TestInstall::noInstalledFileNamesTheBuildFolder()
         QByteArray(reinterpret_cast<const char *>(buildDir.utf16()), buildDir.size() * 2)};
     QStringList naming;
     int files = 0;
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
     QDirIterator it(m_prefix.path(), QDir::Files | QDir::Hidden | QDir::NoSymLinks,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
         ++files;
-        const QByteArray bytes = file.readAll();
+        QByteArray bytes = file.readAll();
+        // Debug information names the folders the program was compiled in;
+        // it is never loaded, so only what remains without it counts.
+        if (bytes.startsWith("\x7f" "ELF")) {
+            const QString stripped = scratch.filePath(QStringLiteral("stripped"));
+            int code = -1;
+            const QString output = run(QStringLiteral("objcopy"),
+                                       {QStringLiteral("--strip-debug"), file.fileName(), stripped}, &code);
+            QVERIFY2(code == 0, qPrintable(output));
+            QFile copy(stripped);
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            bytes = copy.readAll();
+            copy.remove();
+        }
         if (std::any_of(std::begin(forms), std::end(forms),
                         [&bytes](const QByteArray &form) { return bytes.contains(form); }))
             naming << file.fileName();
