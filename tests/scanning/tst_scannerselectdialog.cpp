@@ -799,7 +799,7 @@ void TestScannerSelectDialog::russianAndEnglish()
     QCOMPARE(child<QDoubleSpinBox>(russianSettings, "brXSB")->suffix(), QString::fromUtf8(" мм"));
 
     // Any other language leaves the texts to the application's catalogue.
-    for (const QString &language : {"en", "ru", "de"}) {
+    for (const QString &language : QStringList{"en", "ru", "de"}) {
         dialog.loadTranslation(language);
         QCOMPARE(dialog.windowTitle(),
                  language == "ru" ? QString::fromUtf8("Выберите сканер") : QString("Select Scanner"));

@@ -81,9 +81,13 @@ int main(int argc, char *argv[])
 
     VorlixOCRMainWindow window;
     window.showMaximized();
-    QTest::qWaitForWindowExposed(&window);
     ModalAnswerer answerer;
     bool ok = true;
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        // Pictures of a window that never appeared would be blank.
+        std::fprintf(stderr, "the main window was not shown\n");
+        ok = false;
+    }
 
     // Two pages from the scanner, one job each.
     QAction *scan = window.findChild<QAction *>(QStringLiteral("action_AddScanner"));
@@ -126,7 +130,10 @@ int main(int argc, char *argv[])
         bool loaded = false;
         QObject::connect(browser, &QWebEngineView::loadFinished, [&loaded] { loaded = true; });
         browser->reload();
-        QTest::qWaitFor([&loaded] { return loaded; }, 20000);
+        if (!QTest::qWaitFor([&loaded] { return loaded; }, 20000)) {
+            std::fprintf(stderr, "the recognised text did not load\n");
+            ok = false;
+        }
     }
     ok = shoot(QStringLiteral("main-window-ru.png")) && ok;
 

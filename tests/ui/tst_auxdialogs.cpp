@@ -108,17 +108,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QLabel *label = dialog.previewLabel();
         emit dialog.currentChanged(png);
-        QVERIFY(label->pixmap() && !label->pixmap()->isNull());
-        QSize shown = label->pixmap()->size();
+        QVERIFY(!label->pixmap(Qt::ReturnByValue).isNull());
+        QSize shown = label->pixmap(Qt::ReturnByValue).size();
         QVERIFY(shown.width() <= label->width() - 10 && shown.height() <= label->height() - 10);
         QVERIFY(qAbs(shown.width() - 2 * shown.height()) <= 2);
 
         // The preview follows the pane's size.
         dialog.resize(dialog.width() / 2, dialog.height() / 2);
-        QTRY_VERIFY(label->pixmap()->size() != shown);
+        QTRY_VERIFY(label->pixmap(Qt::ReturnByValue).size() != shown);
 
         emit dialog.currentChanged(text);
-        QVERIFY(!label->pixmap() || label->pixmap()->isNull());
+        QVERIFY(label->pixmap(Qt::ReturnByValue).isNull());
         QCOMPARE(label->text(), QStringLiteral("Preview"));
     }
 

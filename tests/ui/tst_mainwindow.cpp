@@ -333,9 +333,9 @@ private slots:
             zoomOut->trigger();
         QCOMPARE(m_window->zoom(), size_t(zoom));
         QCOMPARE(zoomOut->isEnabled(), zoomOutEnabled);
-        const QPixmap *shown = child<QLabel>("imageLabel")->pixmap();
-        QVERIFY(shown);
-        QCOMPARE(shown->size(), QSize(qRound(200 * zoom / 100.0), qRound(100 * zoom / 100.0)));
+        const QPixmap shown = child<QLabel>("imageLabel")->pixmap(Qt::ReturnByValue);
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown.size(), QSize(qRound(200 * zoom / 100.0), qRound(100 * zoom / 100.0)));
         // The web view clamps its zoom factor at 25 %.
         QCOMPARE(child<QWebEngineView>("documentBrowser")->zoomFactor(), qMax(0.25, zoom / 100.0));
         // A page change refreshes the actions; the 5 % floor still holds.
@@ -359,20 +359,20 @@ private slots:
         QCOMPARE(m_window->zoom(), size_t(100));
         QCOMPARE(label->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
         // Scaled into the label, keeping the page's 2 : 1 shape.
-        QSize fitted = label->pixmap()->size();
+        QSize fitted = label->pixmap(Qt::ReturnByValue).size();
         QVERIFY(fitted.width() <= label->width() && fitted.height() <= label->height());
         QVERIFY(fitted.width() == label->width() || fitted.height() == label->height());
         QVERIFY(qAbs(fitted.width() - 2 * fitted.height()) <= 2);
 
         // Resizing the window rescales the page.
         m_window->resize(700, 500);
-        QTRY_VERIFY(label->pixmap()->size() != fitted);
-        fitted = label->pixmap()->size();
+        QTRY_VERIFY(label->pixmap(Qt::ReturnByValue).size() != fitted);
+        fitted = label->pixmap(Qt::ReturnByValue).size();
         QVERIFY(fitted.width() <= label->width() && fitted.height() <= label->height());
 
         action("action_ScreenFit")->setChecked(false);
         QVERIFY(action("action_ZoomIn")->isEnabled());
-        QCOMPARE(label->pixmap()->size(), QSize(200, 100));
+        QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(200, 100));
         QCOMPARE(label->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
     }
 
@@ -617,9 +617,12 @@ private slots:
             QVERIFY(combo);
             const int docx = combo->findText(QStringLiteral("docx"), Qt::MatchContains);
             QVERIFY(docx >= 0);
-            combo->setCurrentIndex(docx);
-            emit combo->activated(docx);
-            emit combo->activated(combo->itemText(docx));
+            // Stepping onto it with the keyboard makes the combo box send every
+            // activation signal the dialog listens to.
+            QVERIFY(combo->count() > 1);
+            combo->setCurrentIndex(docx > 0 ? docx - 1 : docx + 1);
+            QTest::keyClick(combo, docx > 0 ? Qt::Key_Down : Qt::Key_Up);
+            QCOMPARE(combo->currentIndex(), docx);
             defaultSuffix = dialog->defaultSuffix();
             filterText = combo->itemText(docx);
             ModalAnswerer::chooseFile(target, QStringLiteral("text/plain"))(modal);
