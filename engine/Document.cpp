@@ -171,7 +171,7 @@ Result Document::processPages(const ProcessingParams& params, const QString& cod
     {
         int index;
         bool done;
-        QString warning;
+        Warning warning;
     };
     struct Shared
     {
@@ -237,9 +237,9 @@ Result Document::processPages(const ProcessingParams& params, const QString& cod
                         break;
                     }
                     std::lock_guard<std::mutex> lock(shared.mutex);
-                    for (const QString& w : page.warnings)
+                    for (const Warning& w : page.warnings)
                         shared.events.push_back({i, false, w});
-                    shared.events.push_back({i, true, QString()});
+                    shared.events.push_back({i, true, Warning()});
                     shared.results[size_t(i)] = std::move(page);
                     shared.wake.notify_all();
                 }

@@ -405,8 +405,9 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
             if (!gray || !rgb)
                 return ErrorInfo::fail(result::OutOfMemory, QStringLiteral("Not enough memory to turn \"%1\"").arg(path));
             out.quarterTurns = turns;
-            out.warnings << QStringLiteral("Page \"%1\" was turned by %2 degrees to read it upright")
-                                .arg(path).arg(turns * 90);
+            out.warnings.push_back({PageWarning::TurnedUpright,
+                                    QStringLiteral("Page \"%1\" was turned by %2 degrees to read it upright")
+                                        .arg(path).arg(turns * 90)});
         }
     }
     progress = 8;
@@ -683,7 +684,7 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
         textBlocks.insert(pos, std::move(pic));
     }
     if (std::none_of(textBlocks.begin(), textBlocks.end(), [](const Block& b) { return b.type() == BlockType::Text; }))
-        out.warnings << QStringLiteral("No text was found on page \"%1\"").arg(path);
+        out.warnings.push_back({PageWarning::NoText, QStringLiteral("No text was found on page \"%1\"").arg(path)});
     out.blocks = std::move(textBlocks);
     progress = 100;
     return result::Ok;

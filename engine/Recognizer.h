@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Block.h"
+#include "engine/DocumentEvents.h"
 #include "engine/ProcessingParams.h"
 #include "engine/Result.h"
 
@@ -22,7 +23,7 @@ struct PageResult
     int quarterTurns = 0;
     double skewAngle = 0;
     std::vector<Block> blocks;
-    QStringList warnings;
+    std::vector<Warning> warnings;
 };
 
 // Recognises single pages. Not thread-safe: each worker thread owns one,

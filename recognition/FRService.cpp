@@ -29,9 +29,9 @@ void FRService::ProgressCallback::onProgress(int percentage, bool &cancel)
     cancel = m_service->m_cancelRequested;
 }
 
-void FRService::ProgressCallback::onWarning(int index, const QString &text, bool &cancel)
+void FRService::ProgressCallback::onWarning(int index, const Warning &warning, bool &cancel)
 {
-    m_service->reportWarning(index, text);
+    m_service->reportWarning(index, warning);
     cancel = m_service->m_cancelRequested;
 }
 
@@ -233,16 +233,17 @@ int FRService::pageNumberOfEnginePage(int index) const
     return found == m_busyPageIds.cend() ? -1 : int(found - m_busyPageIds.cbegin()) + 1;
 }
 
-void FRService::reportWarning(int index, const QString &text)
+void FRService::reportWarning(int index, const Warning &warning)
 {
     const int page = pageNumberOfEnginePage(index);
-    VLOG(warning) << "[FRService::reportWarning] page " << page << " (engine page " << index << "): " << text;
+    VLOG(warning) << "[FRService::reportWarning] page " << page << " (engine page " << index
+                  << "): " << warning.text;
     // The engine names the page by its file in the page cache, which means
     // nothing to the user; the page number does. A page deleted meanwhile
     // needs no advice.
     if (page < 0)
         return;
-    if (text.startsWith(QLatin1String("No text was found on page")))
+    if (warning.kind == PageWarning::NoText)
         emit userWarning(tr("No text was found on page %1: check the page image and the "
                             "recognition languages.")
                              .arg(page));

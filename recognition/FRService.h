@@ -36,7 +36,7 @@ public:
     public:
         explicit ProgressCallback(FRService *service) : m_service(service) {}
         void onProgress(int percentage, bool &cancel) override;
-        void onWarning(int index, const QString &text, bool &cancel) override;
+        void onWarning(int index, const vorlix::engine::Warning &warning, bool &cancel) override;
         void onPageProcessed(int index) override;
 
     private:
@@ -93,7 +93,7 @@ protected:
     std::map<QString, int> m_exportFormats;
 
 private:
-    void reportWarning(int index, const QString &text);
+    void reportWarning(int index, const vorlix::engine::Warning &warning);
     // Number (from 1) of the listed page that engine page `index` now is;
     // -1 when it was deleted while the document was being processed.
     int pageNumberOfEnginePage(int index) const;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds VORLIX OCR with AddressSanitizer and UndefinedBehaviorSanitizer in
 # ./build-sanitizers and runs the whole test suite once there.
-# Arguments are passed to ctest (e.g. -L scanning --repeat until-fail:30).
+# Arguments are passed to ctest (e.g. -L scanning).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh

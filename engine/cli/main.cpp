@@ -51,9 +51,9 @@ int engineFailure(Result code)
 class WarningPrinter : public DocumentEvents
 {
 public:
-    void onWarning(int index, const QString& text, bool&) override
+    void onWarning(int index, const Warning& warning, bool&) override
     {
-        err() << "vorlix-ocr-engine: warning: page " << index + 1 << ": " << text << "\n";
+        err() << "vorlix-ocr-engine: warning: page " << index + 1 << ": " << warning.text << "\n";
         err().flush();
     }
 };

@@ -37,9 +37,9 @@ public:
             reenterAdd = reenter->addImageFile(QStringLiteral("/nonexistent.png"));
         }
     }
-    void onWarning(int index, const QString& text, bool&) override
+    void onWarning(int index, const Warning& warning, bool&) override
     {
-        warnings << QStringLiteral("%1: %2").arg(index).arg(text);
+        warnings << QStringLiteral("%1: %2").arg(index).arg(warning.text);
         threads.insert(QThread::currentThread());
     }
     void onPageProcessed(int index) override

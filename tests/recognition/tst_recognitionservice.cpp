@@ -23,6 +23,7 @@ using namespace vorlix::engine;
 using ServiceAction = std::function<void(FRService &)>;
 Q_DECLARE_METATYPE(ServiceAction)
 Q_DECLARE_METATYPE(std::vector<qint32>)
+Q_DECLARE_METATYPE(vorlix::engine::PageWarning)
 
 namespace {
 
@@ -680,31 +681,34 @@ void TestRecognitionService::progressReachesSignal()
     QCOMPARE(progress.at(0).at(0).toInt(), 37);
 
     cancel = true;
-    callback.onWarning(0, QStringLiteral("warning"), cancel);
+    callback.onWarning(0, Warning{PageWarning::Other, QStringLiteral("warning")}, cancel);
     QCOMPARE(cancel, false);
 }
 
 void TestRecognitionService::warningsForTheUser_data()
 {
     QTest::addColumn<int>("index");
+    QTest::addColumn<PageWarning>("kind");
     QTest::addColumn<QString>("engineText");
     QTest::addColumn<QString>("shown");
 
     const QString noText = QStringLiteral("No text was found on page %1: check the page image and the "
                                           "recognition languages.");
     QTest::newRow("no text, first page")
-        << 0 << "No text was found on page \"/cache/a/0.png\"" << noText.arg(1);
+        << 0 << PageWarning::NoText << "No text was found on page \"/cache/a/0.png\"" << noText.arg(1);
     QTest::newRow("no text, third page")
-        << 2 << "No text was found on page \"/cache/a/2.png\"" << noText.arg(3);
+        << 2 << PageWarning::NoText << "No text was found on page \"/cache/a/2.png\"" << noText.arg(3);
     // Turned upright by the engine itself: nothing left to do.
     QTest::newRow("turned page")
-        << 0 << "Page \"/cache/a/0.png\" was turned by 90 degrees to read it upright" << "";
-    QTest::newRow("unknown warning") << 1 << "Something else" << "";
+        << 0 << PageWarning::TurnedUpright << "Page \"/cache/a/0.png\" was turned by 90 degrees to read it upright"
+        << "";
+    QTest::newRow("unknown warning") << 1 << PageWarning::Other << "Something else" << "";
 }
 
 void TestRecognitionService::warningsForTheUser()
 {
     QFETCH(int, index);
+    QFETCH(PageWarning, kind);
     QFETCH(QString, engineText);
     QFETCH(QString, shown);
 
@@ -712,7 +716,7 @@ void TestRecognitionService::warningsForTheUser()
     QSignalSpy warnings(&service, &FRService::userWarning);
     FRService::ProgressCallback callback(&service);
     bool cancel = true;
-    callback.onWarning(index, engineText, cancel);
+    callback.onWarning(index, Warning{kind, engineText}, cancel);
     QCOMPARE(cancel, false);
     if (shown.isEmpty()) {
         QCOMPARE(warnings.count(), 0);
