@@ -22,7 +22,6 @@
 #include "StringOption.h"
 
 #include <QDebug>
-
 #include <QRegularExpression>
 #include <QVarLengthArray>
 
