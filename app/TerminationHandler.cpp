@@ -38,6 +38,9 @@ void TerminationHandler::installSignalHandlers()
     action.sa_flags = SA_RESTART;
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(signal, &action, nullptr);
+    // A network scanner that goes away mid-call leaves its backend writing to
+    // a closed socket: that write must fail, not end the program.
+    ::signal(SIGPIPE, SIG_IGN);
 }
 
 TerminationHandler::TerminationHandler(QObject *parent)

@@ -3,6 +3,9 @@
 #include "Log.h"
 #include "SaneValues.h"
 
+#include <pthread.h>
+#include <signal.h>
+
 namespace SaneCore {
 
 ScanThread::ScanThread(SANE_Handle handle, QObject *parent)
@@ -132,6 +135,14 @@ void ScanThread::finishWith(ReadStatus status)
 
 void ScanThread::run()
 {
+    // Backends start their reader threads from sane_start, and those threads
+    // take this thread's signal mask. A reader that writes one more block
+    // after sane_cancel closed its pipe would otherwise end the whole program
+    // with SIGPIPE; blocked, the write just fails with EPIPE.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     m_announceFirstRead = true;
     m_totalSize = 0;
     // A stop that came before the thread got here: the device is not started.
