@@ -196,6 +196,13 @@ int BaseOption::descriptorSize() const
     return m_descriptor && m_descriptor->size > 0 ? m_descriptor->size : 0;
 }
 
+const SANE_Range *BaseOption::range() const
+{
+    if (m_descriptor && saneInt(m_descriptor->constraint_type) == SANE_CONSTRAINT_RANGE)
+        return m_descriptor->constraint.range;
+    return nullptr;
+}
+
 bool BaseOption::readRawValue(RawValue &buffer) const
 {
     if (!m_handle || state() == Option::StateHidden)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Option.h"
+#include "SaneValues.h"
 
 #include <QObject>
-#include <QVarLengthArray>
 #include <QVariant>
 
 #include <sane/sane.h>
@@ -53,14 +53,15 @@ Q_SIGNALS:
     void valueChanged(const QVariant &value);
 
 protected:
-    // Raw value buffer: small values stay on the stack.
-    using RawValue = QVarLengthArray<char, 256>;
+    using RawValue = SaneBuffer;
 
     const SANE_Option_Descriptor *descriptor() const { return m_descriptor; }
     SANE_Handle handle() const { return m_handle; }
     int index() const { return m_index; }
     void setType(Option::OptionType type) { m_type = type; }
     int descriptorSize() const;
+    // The descriptor's range constraint; null without one.
+    const SANE_Range *range() const;
     // Reads the device's current value (descriptor size bytes, zero padded
     // for a terminator); false when hidden or when the device refuses.
     bool readRawValue(RawValue &buffer) const;

@@ -1,24 +1,18 @@
 #pragma once
 
-#include "BaseOption.h"
+#include "SaneValueOption.h"
+#include "SaneValueTraits.h"
 
 namespace SaneCore {
 
-class BoolOption : public BaseOption
+class BoolOption : public SaneValueOption<SaneBool>
 {
     Q_OBJECT
 public:
-    BoolOption(SANE_Handle handle, int index, QObject *parent = nullptr);
+    using SaneValueOption::SaneValueOption;
 
-    void readValue() override;
-    QVariant value() const override;
-    QString valueAsString() const override;
-
-public Q_SLOTS:
-    bool setValue(const QVariant &value) override;
-
-private:
-    bool m_value = false;
+protected:
+    bool announcesRead(bool changed) const override;
 };
 
 } // namespace SaneCore

@@ -1,31 +1,26 @@
 #pragma once
 
-#include "BaseOption.h"
+#include "SaneValueOption.h"
+#include "SaneValueTraits.h"
 
 namespace SaneCore {
 
 // A SANE fixed-point option (value = word / 65536).
-class DoubleOption : public BaseOption
+class DoubleOption : public SaneValueOption<SaneFixed>
 {
     Q_OBJECT
 public:
-    DoubleOption(SANE_Handle handle, int index, QObject *parent = nullptr);
+    using SaneValueOption::SaneValueOption;
 
     void reloadDescriptor() override;
-    void readValue() override;
     QVariant minimumValue() const override;
     QVariant maximumValue() const override;
     QVariant stepValue() const override;
-    QVariant value() const override;
-    QString valueAsString() const override;
 
-public Q_SLOTS:
-    bool setValue(const QVariant &value) override;
+protected:
+    bool unchanged(const double &wanted) const override;
 
 private:
-    const SANE_Range *range() const;
-
-    double m_value = 0.0;
     double m_minimumChange = 0.0001;
 };
 

@@ -3,9 +3,6 @@
 #include "Log.h"
 #include "SaneValues.h"
 
-#include <QStringList>
-
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -19,29 +16,20 @@ namespace {
 // into an undefined integer.
 int truncatedOr(double value, int fallback)
 {
-    if (!std::isfinite(value))
-        return fallback;
-    if (value >= double(INT_MAX))
-        return INT_MAX;
-    if (value <= double(INT_MIN))
-        return INT_MIN;
-    return int(value);
+    return std::isfinite(value) ? saturatedInt(value, fallback) : fallback;
 }
 
 } // namespace
 
 GammaOption::GammaOption(SANE_Handle handle, int index, QObject *parent)
-    : BaseOption(handle, index, parent)
+    : ValueOption(handle, index, parent)
 {
-    setType(Option::TypeGamma);
 }
 
 int GammaOption::rangeMaximum() const
 {
-    const SANE_Option_Descriptor *d = descriptor();
-    if (d && saneInt(d->constraint_type) == SANE_CONSTRAINT_RANGE && d->constraint.range)
-        return d->constraint.range->max;
-    return 0;
+    const SANE_Range *r = range();
+    return r ? r->max : 0;
 }
 
 QVariant GammaOption::maximumValue() const
@@ -51,73 +39,20 @@ QVariant GammaOption::maximumValue() const
     return float(rangeMaximum());
 }
 
-QVariant GammaOption::value() const
-{
-    if (state() == Option::StateHidden)
-        return QVariant();
-    return QVariantList{m_brightness, m_contrast, m_gamma};
-}
-
 int GammaOption::valueSize() const
 {
     return 3;
 }
 
-QString GammaOption::valueAsString() const
+bool GammaOption::write(const ToneCurve &curve)
 {
-    if (state() == Option::StateHidden)
-        return QString();
-    return QString::asprintf("%d:%d:%d", m_brightness, m_contrast, m_gamma);
-}
-
-bool GammaOption::setValue(const QVariant &value)
-{
-    if (state() == Option::StateHidden)
-        return false;
-    if (value.userType() == QMetaType::QString) {
-        const QStringList parts = value.toString().split(QLatin1Char(':'), Qt::KeepEmptyParts);
-        if (parts.size() != 3)
-            return false;
-        bool ok1 = false, ok2 = false, ok3 = false;
-        const int b = parts[0].toInt(&ok1, 10);
-        const int c = parts[1].toInt(&ok2, 10);
-        const int g = parts[2].toInt(&ok3, 10);
-        if (ok1 && ok2 && ok3)
-            applyValues(b, c, g);
-        return true;
-    }
-    if (!value.canConvert<QVariantList>())
-        return false;
-    const QVariantList list = value.toList();
-    if (list.size() != 3)
-        return false;
-    for (const QVariant &element : list) {
-        if (element.userType() != QMetaType::Int)
-            return false;
-    }
-    applyValues(list[0].toInt(), list[1].toInt(), list[2].toInt());
-    return true;
-}
-
-bool GammaOption::applyValues(int brightness, int contrast, int gamma)
-{
-    if (brightness == m_brightness && contrast == m_contrast && gamma == m_gamma)
-        return false;
-    m_brightness = brightness;
-    m_contrast = contrast;
-    m_gamma = gamma;
-    writeTable();
-    return true;
-}
-
-void GammaOption::writeTable()
-{
-    const int n = qMax(0, descriptorSize() / int(sizeof(SANE_Word)));
+    const int size = descriptorSize();
+    const int n = size / int(sizeof(SANE_Word));
     const double maximum = rangeMaximum();
     const double half = 0.5 * maximum;
-    const double slope = 200.0 / (100.0 - m_contrast) - 1.0;
-    const double offset = m_brightness * maximum / 100.0;
-    const double exponent = 100.0 / m_gamma;
+    const double slope = 200.0 / (100.0 - curve.contrast) - 1.0;
+    const double offset = curve.brightness * maximum / 100.0;
+    const double exponent = 100.0 / curve.gamma;
 
     QVector<int> table(n);
     for (int i = 0; i < n; ++i) {
@@ -133,39 +68,38 @@ void GammaOption::writeTable()
     // drift the three values away from what the user set.
     m_table = table;
     m_tableMaximum = rangeMaximum();
-    QVector<SANE_Word> words(n);
+    if (n < 1)
+        return false;
+    // The backend reads the option's full size, also a tail shorter than a
+    // word.
+    RawValue raw;
+    raw.resize(size);
+    std::memset(raw.data(), 0, size_t(size));
     for (int i = 0; i < n; ++i)
-        words[i] = table[i];
-    if (n > 0)
-        writeValue(words.data());
-    emit valueChanged(QVariantList{m_brightness, m_contrast, m_gamma});
+        setSaneWord(raw.data(), i, table[i]);
+    return writeValue(raw.data());
 }
 
-void GammaOption::readValue()
+bool GammaOption::decode(const RawValue &raw, ToneCurve &curve)
 {
-    RawValue raw;
-    if (!readRawValue(raw))
-        return;
     const int n = descriptorSize() / int(sizeof(SANE_Word));
     QVector<int> table(n);
-    for (int i = 0; i < n; ++i) {
-        SANE_Word word;
-        std::memcpy(&word, raw.constData() + i * sizeof(SANE_Word), sizeof word);
-        table[i] = word;
-    }
+    for (int i = 0; i < n; ++i)
+        table[i] = saneWord(raw.constData(), i);
+    // Our own table, or one estimated already: nothing new to estimate.
     if (table == m_table)
-        return;
+        return false;
     m_table = table;
     m_tableMaximum = rangeMaximum();
-    estimateValues();
+    return estimate(curve);
 }
 
-void GammaOption::estimateValues()
+bool GammaOption::estimate(ToneCurve &curve)
 {
     const QVector<int> &t = m_table;
     const int n = t.size();
     if (n < 1)
-        return;
+        return false;
 
     int start = 0;
     int end = n - 1;
@@ -177,7 +111,7 @@ void GammaOption::estimateValues()
     if (start == end) {
         VLOG(info) << "Ignoring gamma table: horizontal line at " << t[0];
         setValue(QVariantList{0, 0, 100});
-        return;
+        return false;
     }
 
     const double maximum = m_tableMaximum;
@@ -240,15 +174,10 @@ void GammaOption::estimateValues()
         brightnessSample((start + end) / 2);
     }
 
-    const int gamma = truncatedOr(100.0 / g, 100);
-    const int contrast = truncatedOr(100.0 - 200.0 / (c + 1.0), 0);
-    const int brightness = truncatedOr(b * 100.0, 0);
-    if (gamma != m_gamma || contrast != m_contrast || brightness != m_brightness) {
-        m_brightness = brightness;
-        m_contrast = contrast;
-        m_gamma = gamma;
-        emit valueChanged(QVariantList{m_brightness, m_contrast, m_gamma});
-    }
+    curve.gamma = truncatedOr(100.0 / g, 100);
+    curve.contrast = truncatedOr(100.0 - 200.0 / (c + 1.0), 0);
+    curve.brightness = truncatedOr(b * 100.0, 0);
+    return true;
 }
 
 } // namespace SaneCore

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "BaseOption.h"
+#include "ToneCurve.h"
+#include "ValueOption.h"
 
 #include <QVector>
 
@@ -10,30 +11,23 @@ namespace SaneCore {
 // brightness, contrast and gamma: the table is computed from the three when
 // they are set, and the three are estimated back from a table the device
 // reports on its own.
-class GammaOption : public BaseOption
+class GammaOption : public ValueOption<ToneCurve>
 {
     Q_OBJECT
 public:
     GammaOption(SANE_Handle handle, int index, QObject *parent = nullptr);
 
-    void readValue() override;
     QVariant maximumValue() const override;
-    QVariant value() const override;
     int valueSize() const override;
-    QString valueAsString() const override;
 
-public Q_SLOTS:
-    bool setValue(const QVariant &value) override;
+protected:
+    bool decode(const RawValue &raw, ToneCurve &curve) override;
+    bool write(const ToneCurve &curve) override;
 
 private:
     int rangeMaximum() const;
-    bool applyValues(int brightness, int contrast, int gamma);
-    void writeTable();
-    void estimateValues();
+    bool estimate(ToneCurve &curve);
 
-    int m_brightness = 0;
-    int m_contrast = 0;
-    int m_gamma = 0;
     QVector<int> m_table;
     int m_tableMaximum = 0;
 };

@@ -1,29 +1,22 @@
 #pragma once
 
-#include "BaseOption.h"
+#include "SaneValueOption.h"
+#include "SaneValueTraits.h"
 
 namespace SaneCore {
 
-class IntegerOption : public BaseOption
+class IntegerOption : public SaneValueOption<SaneInt>
 {
     Q_OBJECT
 public:
-    IntegerOption(SANE_Handle handle, int index, QObject *parent = nullptr);
+    using SaneValueOption::SaneValueOption;
 
-    void readValue() override;
     QVariant minimumValue() const override;
     QVariant maximumValue() const override;
     QVariant stepValue() const override;
-    QVariant value() const override;
-    QString valueAsString() const override;
 
-public Q_SLOTS:
-    bool setValue(const QVariant &value) override;
-
-private:
-    const SANE_Range *range() const;
-
-    int m_value = 0;
+protected:
+    bool accepts(const QVariant &variant, int &value) const override;
 };
 
 } // namespace SaneCore

@@ -1,14 +1,11 @@
 #include "ListOption.h"
 
 #include "OptionValueAliases.h"
+#include "SaneValueTraits.h"
 
 #include "Log.h"
-#include "SaneValues.h"
-
-#include <QVarLengthArray>
 
 #include <climits>
-#include <cstring>
 
 namespace SaneCore {
 
@@ -65,17 +62,15 @@ void ListOption::readValue()
     if (!readRawValue(raw))
         return;
     QVariant newValue;
-    SANE_Word word;
-    std::memcpy(&word, raw.constData(), sizeof word);
     switch (saneInt(descriptor()->type)) {
     case SANE_TYPE_FIXED:
-        newValue = word / 65536.0;
+        newValue = SaneFixed::decode(raw.constData());
         break;
     case SANE_TYPE_STRING:
-        newValue = QString::fromUtf8(raw.constData());
+        newValue = SaneString::decode(raw.constData());
         break;
     case SANE_TYPE_INT:
-        newValue = int(word);
+        newValue = SaneInt::decode(raw.constData());
         break;
     default:
         return;
@@ -93,7 +88,7 @@ QVariantList ListOption::entries(bool latin1Strings) const
         const SANE_Word *words = descriptor()->constraint.word_list;
         for (int i = 1; i <= m_entryCount; ++i) {
             if (saneInt(descriptor()->type) == SANE_TYPE_FIXED)
-                list << words[i] / 65536.0;
+                list << fromFixed(words[i]);
             else
                 list << int(words[i]);
         }
@@ -130,7 +125,7 @@ QVariant ListOption::minimumValue() const
     for (int i = 2; i <= m_entryCount; ++i)
         smallest = qMin(smallest, words[i]);
     if (saneInt(descriptor()->type) == SANE_TYPE_FIXED)
-        return smallest / 65536.0;
+        return fromFixed(smallest);
     return int(smallest);
 }
 
@@ -146,12 +141,8 @@ QString ListOption::valueAsString() const
 
 bool ListOption::writeString(const char *entry)
 {
-    // The backend reads the option's full size, so hand it a buffer of that
-    // size rather than the shorter entry itself.
-    const int size = qMax(descriptorSize(), 1);
-    QVarLengthArray<char, 256> buffer(size);
-    std::memset(buffer.data(), 0, size_t(size));
-    std::strncpy(buffer.data(), entry, size_t(size - 1));
+    RawValue buffer;
+    fillSaneString(entry, descriptorSize(), buffer);
     return writeValue(buffer.data());
 }
 
@@ -229,9 +220,9 @@ bool ListOption::setValue(const QVariant &value)
     const SANE_Word *words = descriptor()->constraint.word_list;
     const bool fixed = valueType == SANE_TYPE_FIXED;
     int best = 1;
-    double bestDistance = qAbs((fixed ? words[1] / 65536.0 : double(words[1])) - x);
+    double bestDistance = qAbs((fixed ? fromFixed(words[1]) : double(words[1])) - x);
     for (int i = 2; i <= m_entryCount; ++i) {
-        const double distance = qAbs((fixed ? words[i] / 65536.0 : double(words[i])) - x);
+        const double distance = qAbs((fixed ? fromFixed(words[i]) : double(words[i])) - x);
         // Strictly smaller: on a tie the earlier entry stays.
         if (distance < bestDistance) {
             best = i;

@@ -3,9 +3,8 @@
 namespace SaneCore {
 
 LocalBoolOption::LocalBoolOption(QObject *parent)
-    : BaseOption(nullptr, -1, parent)
+    : ValueOption(nullptr, -1, parent)
 {
-    setType(Option::TypeBool);
 }
 
 Option::OptionState LocalBoolOption::state() const
@@ -13,25 +12,20 @@ Option::OptionState LocalBoolOption::state() const
     return Option::StateActive;
 }
 
-QVariant LocalBoolOption::value() const
+bool LocalBoolOption::accepts(const QVariant &variant, bool &value) const
 {
-    return m_value;
+    return variant.canConvert<bool>() && ValueOption::accepts(variant, value);
 }
 
-QString LocalBoolOption::valueAsString() const
+bool LocalBoolOption::decode(const RawValue &, bool &)
 {
-    return m_value ? QStringLiteral("true") : QStringLiteral("false");
+    // Without a device nothing is ever read.
+    return false;
 }
 
-bool LocalBoolOption::setValue(const QVariant &value)
+bool LocalBoolOption::write(const bool &)
 {
-    if (!value.canConvert<bool>())
-        return false;
-    const bool b = value.toBool();
-    if (b != m_value) {
-        m_value = b;
-        emit valueChanged(m_value);
-    }
+    // The value lives here only.
     return true;
 }
 

@@ -1,25 +1,22 @@
 #pragma once
 
-#include "BaseOption.h"
+#include "SaneValueOption.h"
+#include "SaneValueTraits.h"
 
 namespace SaneCore {
 
-class StringOption : public BaseOption
+class StringOption : public SaneValueOption<SaneString>
 {
     Q_OBJECT
 public:
-    StringOption(SANE_Handle handle, int index, QObject *parent = nullptr);
+    using SaneValueOption::SaneValueOption;
 
-    void readValue() override;
     QVariant value() const override;
     int valueSize() const override;
-    QString valueAsString() const override;
 
-public Q_SLOTS:
-    bool setValue(const QVariant &value) override;
-
-private:
-    QString m_value;
+protected:
+    bool accepts(const QVariant &variant, QString &value) const override;
+    bool announcesRead(bool changed) const override;
 };
 
 } // namespace SaneCore

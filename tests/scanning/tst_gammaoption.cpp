@@ -32,6 +32,8 @@ private slots:
     void ownTableReadBackDoesNotDrift();
     void degenerateTableGivesDefinedValues();
     void hiddenOptionHasNoValue();
+    void refusedTableIsNotTakenAsSet();
+    void tableFillsTheWholeOption();
 
 private:
     std::unique_ptr<GammaOption> load(const std::vector<SANE_Word> &table, SANE_Word maximum = 255,
@@ -221,6 +223,36 @@ void TestGammaOption::hiddenOptionHasNoValue()
     QVERIFY(option->valueAsString().isEmpty());
     QVERIFY(!option->setValue(QString("1:2:3")));
     QVERIFY(SD::state().writes.empty());
+}
+
+void TestGammaOption::refusedTableIsNotTakenAsSet()
+{
+    auto option = load(linearTable(256, 255));
+    SD::option(m_index).setStatus = SANE_STATUS_INVAL;
+    QSignalSpy spy(option.get(), &BaseOption::valueChanged);
+    QVERIFY(!option->setValue(QString("10:20:150")));
+    // The device still holds its linear table.
+    QCOMPARE(option->valueAsString(), QString("0:0:100"));
+    for (const QList<QVariant> &emission : spy)
+        QVERIFY(emission.at(0) != QVariant(QVariantList{10, 20, 150}));
+}
+
+void TestGammaOption::tableFillsTheWholeOption()
+{
+    // A driver may give the vector a size that is no whole number of words;
+    // the backend reads all of it.
+    m_index = SD::addOption("gamma-table", SANE_TYPE_INT, 10, SANE_CAP_SOFT_SELECT | SANE_CAP_SOFT_DETECT,
+                            SANE_CONSTRAINT_RANGE);
+    SD::setRange(m_index, 0, 255, 1);
+    GammaOption option(SD::handle(), m_index);
+    option.reloadDescriptor();
+    QVERIFY(option.setValue(QString("0:0:100")));
+    QCOMPARE(SD::state().writes.size(), size_t(1));
+    const std::vector<char> &bytes = SD::state().writes[0].bytes;
+    QCOMPARE(bytes.size(), size_t(10));
+    QCOMPARE(SD::state().writes[0].words(), (std::vector<SANE_Word>{0, 128}));
+    QCOMPARE(bytes[8], '\0');
+    QCOMPARE(bytes[9], '\0');
 }
 
 QTEST_GUILESS_MAIN(TestGammaOption)

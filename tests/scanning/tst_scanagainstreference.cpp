@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -137,18 +138,20 @@ class TestScanAgainstReference : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
     void sameImageAsReference_data();
     void sameImageAsReference();
     void optionTypesOfTheTestDevice();
+    void valuesGoThroughTheDevice_data();
+    void valuesGoThroughTheDevice();
 
 private:
     void loadOptions();
     void reloadOptions();
     BaseOption *option(const QString &name) const;
+    int indexOf(const BaseOption *option) const;
     bool set(const QString &name, const QVariant &value);
     QByteArray referenceScan(const QStringList &arguments, QString &error);
 
@@ -167,16 +170,13 @@ void TestScanAgainstReference::initTestCase()
     // Read by the library when it loads its backends, so before sane_init.
     qputenv("SANE_CONFIG_DIR", m_config.path().toLocal8Bit());
     QVERIFY2(!qgetenv("SCANIMAGE").isEmpty(), "SCANIMAGE must name the reference front end");
-    QCOMPARE(sane_init(nullptr, nullptr), SANE_STATUS_GOOD);
-}
-
-void TestScanAgainstReference::cleanupTestCase()
-{
-    sane_exit();
 }
 
 void TestScanAgainstReference::init()
 {
+    // The backend keeps the values of its devices until the library exits:
+    // each test starts from the device's defaults.
+    QCOMPARE(sane_init(nullptr, nullptr), SANE_STATUS_GOOD);
     QCOMPARE(sane_open("test:0", &m_handle), SANE_STATUS_GOOD);
     loadOptions();
 }
@@ -187,6 +187,7 @@ void TestScanAgainstReference::cleanup()
     if (m_handle)
         sane_close(m_handle);
     m_handle = nullptr;
+    sane_exit();
 }
 
 void TestScanAgainstReference::loadOptions()
@@ -215,6 +216,16 @@ BaseOption *TestScanAgainstReference::option(const QString &name) const
             return o.get();
     }
     return nullptr;
+}
+
+int TestScanAgainstReference::indexOf(const BaseOption *o) const
+{
+    // Options were created for indexes 1, 2, ... in order.
+    for (size_t i = 0; i < m_options.size(); ++i) {
+        if (m_options[i].get() == o)
+            return int(i) + 1;
+    }
+    return -1;
 }
 
 bool TestScanAgainstReference::set(const QString &name, const QVariant &value)
@@ -362,11 +373,9 @@ void TestScanAgainstReference::optionTypesOfTheTestDevice()
     // show what the device holds, as a fresh read does.
     BaseOption *inexact = option("int-inexact");
     QVERIFY(inexact->setValue(77));
-    int index = 1;
-    while (m_options[size_t(index - 1)].get() != inexact)
-        ++index;
     SANE_Word deviceValue = 0;
-    QCOMPARE(sane_control_option(m_handle, index, SANE_ACTION_GET_VALUE, &deviceValue, nullptr), SANE_STATUS_GOOD);
+    QCOMPARE(sane_control_option(m_handle, indexOf(inexact), SANE_ACTION_GET_VALUE, &deviceValue, nullptr),
+             SANE_STATUS_GOOD);
     QVERIFY(deviceValue != 77);
     QCOMPARE(inexact->value(), QVariant(int(deviceValue)));
 
@@ -387,6 +396,67 @@ void TestScanAgainstReference::optionTypesOfTheTestDevice()
     QVERIFY(gamma->setValue(QString("10:20:150")));
     gamma->readValue();
     QCOMPARE(gamma->valueAsString(), QString("10:20:150"));
+}
+
+void TestScanAgainstReference::valuesGoThroughTheDevice_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariant>("request");
+    QTest::addColumn<QVariant>("expected");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("optionReloads");
+    QTest::addColumn<int>("valueReloads");
+
+    // Requests as text are what the settings file hands back.
+    QTest::newRow("bool") << "bool-soft-select-soft-detect" << QVariant(true) << QVariant(true) << "true" << 0 << 0;
+    QTest::newRow("bool from text, options reload") << "hand-scanner" << QVariant("true") << QVariant(true) << "true"
+                                                    << 1 << 0;
+    QTest::newRow("bool, parameters reload") << "fuzzy-parameters" << QVariant(true) << QVariant(true) << "true" << 0
+                                             << 1;
+    QTest::newRow("int from text") << "int" << QVariant("-17") << QVariant(-17) << "-17" << 0 << 0;
+    QTest::newRow("fixed from text") << "fixed" << QVariant("-2.25") << QVariant(-2.25) << "-2.250000" << 0 << 0;
+    // The range starts at -42.17 (the word -2763653) and goes in steps of 2;
+    // the device rounds to the nearest step and says so.
+    QTest::newRow("fixed, rounded by the device") << "fixed-constraint-range" << QVariant(10.0)
+                                                  << QVariant((-2763653 + 26 * 131072) / 65536.0) << "9.830002"
+                                                  << 0 << 0;
+    QTest::newRow("fixed, rounded, parameters reload") << "resolution" << QVariant(299.6) << QVariant(300.0)
+                                                       << "300.000000" << 0 << 1;
+}
+
+void TestScanAgainstReference::valuesGoThroughTheDevice()
+{
+    QFETCH(QString, name);
+    QFETCH(QVariant, request);
+    QFETCH(QVariant, expected);
+    QFETCH(QString, text);
+    QVERIFY(set("enable-test-options", true));
+    BaseOption *o = option(name);
+    QVERIFY2(o, qPrintable(name));
+    QCOMPARE(o->state(), Option::StateActive);
+    QSignalSpy optionReloads(o, &BaseOption::optionsNeedReload);
+    QSignalSpy valueReloads(o, &BaseOption::valuesNeedReload);
+    QSignalSpy changes(o, &BaseOption::valueChanged);
+
+    QVERIFY(o->setValue(request));
+    QTEST(int(optionReloads.count()), "optionReloads");
+    QTEST(int(valueReloads.count()), "valueReloads");
+    // The object and its listeners hold what the device took.
+    QCOMPARE(o->value(), expected);
+    QVERIFY(!changes.isEmpty());
+    QCOMPARE(changes.last().at(0), expected);
+    QCOMPARE(o->valueAsString(), text);
+
+    // The same after the reload the device may have asked for, and for an
+    // object that only reads the device.
+    reloadOptions();
+    QCOMPARE(o->value(), expected);
+    std::unique_ptr<BaseOption> reader = createOption(m_handle, indexOf(o));
+    reader->reloadDescriptor();
+    reader->readValue();
+    QCOMPARE(reader->type(), o->type());
+    QCOMPARE(reader->value(), expected);
+    QCOMPARE(reader->valueAsString(), text);
 }
 
 QTEST_GUILESS_MAIN(TestScanAgainstReference)
