@@ -355,47 +355,45 @@ void TestScannerSelectDialog::firstRunWithoutSettingsFile()
 
 void TestScannerSelectDialog::favouritesAndTheScannerInUse()
 {
-    ModalAnswerer boxes;
-    ScannerSelectDialog dialog;
-    dialog.show();
-    QVERIFY(waitForDevices(dialog));
+    ShownDialog shown;
+    QVERIFY(shown.ready());
 
-    click(available(dialog), "test:0");
-    click(available(dialog), "test:1");
-    QCOMPARE(texts(favourites(dialog)), (QStringList{"frontend-tester [test:0]", "frontend-tester [test:1]"}));
-    QCOMPARE(availableMark(dialog, "test:0"), QString("favourite"));
-    QCOMPARE(favouriteMark(dialog, "test:0"), QString("not in use"));
+    click(available(shown.dialog), "test:0");
+    click(available(shown.dialog), "test:1");
+    QCOMPARE(texts(favourites(shown.dialog)), (QStringList{"frontend-tester [test:0]", "frontend-tester [test:1]"}));
+    QCOMPARE(availableMark(shown.dialog, "test:0"), QString("favourite"));
+    QCOMPARE(favouriteMark(shown.dialog, "test:0"), QString("not in use"));
 
     // A second click takes it out again.
-    click(available(dialog), "test:0");
-    QCOMPARE(availableMark(dialog, "test:0"), QString("plain"));
-    QCOMPARE(favouriteMark(dialog, "test:0"), QString("absent"));
-    click(available(dialog), "test:0");
+    click(available(shown.dialog), "test:0");
+    QCOMPARE(availableMark(shown.dialog, "test:0"), QString("plain"));
+    QCOMPARE(favouriteMark(shown.dialog, "test:0"), QString("absent"));
+    click(available(shown.dialog), "test:0");
 
     // One scanner in use at a time; clicking it again leaves none.
-    click(favourites(dialog), "test:1");
-    QCOMPARE(favouriteMark(dialog, "test:1"), QString("in use"));
-    click(favourites(dialog), "test:0");
-    QCOMPARE(favouriteMark(dialog, "test:0"), QString("in use"));
-    QCOMPARE(favouriteMark(dialog, "test:1"), QString("not in use"));
-    click(favourites(dialog), "test:0");
-    QCOMPARE(favouriteMark(dialog, "test:0"), QString("not in use"));
+    click(favourites(shown.dialog), "test:1");
+    QCOMPARE(favouriteMark(shown.dialog, "test:1"), QString("in use"));
+    click(favourites(shown.dialog), "test:0");
+    QCOMPARE(favouriteMark(shown.dialog, "test:0"), QString("in use"));
+    QCOMPARE(favouriteMark(shown.dialog, "test:1"), QString("not in use"));
+    click(favourites(shown.dialog), "test:0");
+    QCOMPARE(favouriteMark(shown.dialog, "test:0"), QString("not in use"));
 
-    child<QPushButton>(dialog, "btnScan")->click();
-    child<QPushButton>(dialog, "btnScanSetup")->click();
-    QCOMPARE(boxes.shown(), (QStringList{"Information: Scanning device is not activated",
-                                         "Information: Scanning device is not activated"}));
-    QVERIFY(!deviceOpen(dialog));
+    child<QPushButton>(shown.dialog, "btnScan")->click();
+    child<QPushButton>(shown.dialog, "btnScanSetup")->click();
+    QCOMPARE(shown.boxes.shown(), (QStringList{"Information: Scanning device is not activated",
+                                               "Information: Scanning device is not activated"}));
+    QVERIFY(!deviceOpen(shown.dialog));
 
-    click(favourites(dialog), "test:0");
-    dialog.saveSettings();
+    click(favourites(shown.dialog), "test:0");
+    shown.dialog.saveSettings();
     QCOMPARE(savedFavourites(), (QStringList{"frontend-tester [test:1]|test:1|false",
                                              "frontend-tester [test:0]|test:0|true"}));
 
-    child<QPushButton>(dialog, "btnClearFavorites")->click();
-    QCOMPARE(texts(favourites(dialog)), QStringList());
-    QCOMPARE(availableMark(dialog, "test:0"), QString("plain"));
-    QCOMPARE(availableMark(dialog, "test:1"), QString("plain"));
+    child<QPushButton>(shown.dialog, "btnClearFavorites")->click();
+    QCOMPARE(texts(favourites(shown.dialog)), QStringList());
+    QCOMPARE(availableMark(shown.dialog, "test:0"), QString("plain"));
+    QCOMPARE(availableMark(shown.dialog, "test:1"), QString("plain"));
 }
 
 void TestScannerSelectDialog::storedFavouritesAndSettings()
@@ -501,34 +499,32 @@ void TestScannerSelectDialog::comment()
     QFETCH(bool, confirm);
     QFETCH(QString, entered);
 
-    ModalAnswerer boxes;
-    ScannerSelectDialog dialog;
-    dialog.show();
-    QVERIFY(waitForDevices(dialog));
-    click(available(dialog), "test:0");
-    click(available(dialog), "test:1");
+    ShownDialog shown;
+    QVERIFY(shown.ready());
+    click(available(shown.dialog), "test:0");
+    click(available(shown.dialog), "test:1");
 
     QString prefilled;
-    boxes.enqueue(ModalAnswerer::chooseMenuEntry("Add comment"));
-    boxes.enqueue([&prefilled, confirm, entered](QWidget *widget) {
+    shown.boxes.enqueue(ModalAnswerer::chooseMenuEntry("Add comment"));
+    shown.boxes.enqueue([&prefilled, confirm, entered](QWidget *widget) {
         auto *input = qobject_cast<QInputDialog *>(widget);
         prefilled = input->textValue();
         input->setTextValue(entered);
         confirm ? input->accept() : input->reject();
     });
-    QListView *view = favourites(dialog);
+    QListView *view = favourites(shown.dialog);
     emit view->customContextMenuRequested(view->visualRect(rowOf(view, "test:1")).center());
 
-    QCOMPARE(boxes.shown(), (QStringList{": Add comment", "Add comment for scanner: Comment:"}));
+    QCOMPARE(shown.boxes.shown(), (QStringList{": Add comment", "Add comment for scanner: Comment:"}));
     QCOMPARE(prefilled, QString("frontend-tester [test:1]"));
     QTEST(rowOf(view, "test:1").data().toString(), "label");
     QCOMPARE(rowOf(view, "test:0").data().toString(), QString("frontend-tester [test:0]"));
 
     // No menu where there is no scanner.
     emit view->customContextMenuRequested(QPoint(5, view->viewport()->height() - 5));
-    QCOMPARE(boxes.seen().size(), 2);
+    QCOMPARE(shown.boxes.seen().size(), 2);
 
-    dialog.saveSettings();
+    shown.dialog.saveSettings();
     QTEST(savedFavourites().value(1).section('|', 0, 0), "label");
 }
 
@@ -767,21 +763,19 @@ void TestScannerSelectDialog::feederChosenInTheSettings()
 
 void TestScannerSelectDialog::russianAndEnglish()
 {
-    ModalAnswerer boxes;
-    ScannerSelectDialog dialog;
-    dialog.show();
-    QVERIFY(waitForDevices(dialog));
+    ShownDialog shown;
+    QVERIFY(shown.ready());
     ScannerSettingsDialog englishSettings;
     PasswordDialog englishPassword;
-    const auto englishTexts = visibleTexts(dialog);
+    const auto englishTexts = visibleTexts(shown.dialog);
     const auto englishSettingsTexts = visibleTexts(englishSettings);
     const auto englishPasswordTexts = visibleTexts(englishPassword);
 
-    dialog.loadTranslation("ru");
-    QCOMPARE(dialog.windowTitle(), QString::fromUtf8("Выберите сканер"));
-    QCOMPARE(child<QPushButton>(dialog, "btnScanSetup")->text(), QString::fromUtf8("Настроить и сканировать"));
-    child<QPushButton>(dialog, "btnScan")->click();
-    QCOMPARE(boxes.shown(), QStringList{QString::fromUtf8("Информация: Сканирующее устройство не активировано")});
+    shown.dialog.loadTranslation("ru");
+    QCOMPARE(shown.dialog.windowTitle(), QString::fromUtf8("Выберите сканер"));
+    QCOMPARE(child<QPushButton>(shown.dialog, "btnScanSetup")->text(), QString::fromUtf8("Настроить и сканировать"));
+    child<QPushButton>(shown.dialog, "btnScan")->click();
+    QCOMPARE(shown.boxes.shown(), QStringList{QString::fromUtf8("Информация: Сканирующее устройство не активировано")});
 
     // Every visible text has its Russian form; the resolutions and "JPEG"
     // read the same in both languages.
@@ -789,7 +783,7 @@ void TestScannerSelectDialog::russianAndEnglish()
     ScannerSettingsDialog russianSettings;
     PasswordDialog russianPassword;
     const QList<QPair<QMap<QString, QString>, QMap<QString, QString>>> forms = {
-        {englishTexts, visibleTexts(dialog)},
+        {englishTexts, visibleTexts(shown.dialog)},
         {englishSettingsTexts, visibleTexts(russianSettings)},
         {englishPasswordTexts, visibleTexts(russianPassword)}};
     for (const auto &form : forms) {
@@ -806,11 +800,11 @@ void TestScannerSelectDialog::russianAndEnglish()
 
     // Any other language leaves the texts to the application's catalogue.
     for (const QString &language : QStringList{"en", "ru", "de"}) {
-        dialog.loadTranslation(language);
-        QCOMPARE(dialog.windowTitle(),
+        shown.dialog.loadTranslation(language);
+        QCOMPARE(shown.dialog.windowTitle(),
                  language == "ru" ? QString::fromUtf8("Выберите сканер") : QString("Select Scanner"));
     }
-    QCOMPARE(visibleTexts(dialog), englishTexts);
+    QCOMPARE(visibleTexts(shown.dialog), englishTexts);
     ScannerSettingsDialog settingsAgain;
     QCOMPARE(visibleTexts(settingsAgain), englishSettingsTexts);
 }

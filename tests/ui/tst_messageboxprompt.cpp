@@ -42,10 +42,14 @@ void TestMessageBoxPrompt::oneBoxPerMessage_data()
 
     using namespace vorlix::engine;
     QTest::newRow("export refused")
-        << ServiceCall([](ProbeService &s) { return s.exportFile(QStringLiteral("/tmp/out.png"), QStringLiteral("image/png")); })
+        << ServiceCall([](ProbeService &s) {
+               return s.exportFile(QStringLiteral("/tmp/out.png"), QStringLiteral("image/png"));
+           })
         << 1 << "Content Engine Error" << "Cannot export to file /tmp/out.png with MIME type image/png";
     QTest::newRow("nothing to export")
-        << ServiceCall([](ProbeService &s) { return s.exportFile(QStringLiteral("/tmp/out.txt"), QStringLiteral("text/plain")); })
+        << ServiceCall([](ProbeService &s) {
+               return s.exportFile(QStringLiteral("/tmp/out.txt"), QStringLiteral("text/plain"));
+           })
         << int(result::NoDocument) << "Content Engine Error" << "There is no recognised document to export.";
     QTest::newRow("unknown format code")
         << ServiceCall([](ProbeService &s) { return s.createExportParams(5) ? 0 : -1; })
