@@ -1,10 +1,10 @@
 #include "FRBaseService.h"
 
+#include "FRUserPrompt.h"
 #include "Log.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 
 using namespace vorlix::engine;
 
@@ -76,7 +76,7 @@ void FRBaseService::checkResult(Result code, const QString &context)
                                 .arg(engineErrorText())
                                 .arg(quint32(code), 8, 16, QLatin1Char('0'));
     VLOG(error) << "Engine failure: " << message;
-    QMessageBox::critical(nullptr, QObject::tr("Content Engine Error"), message, QMessageBox::Ok);
+    FRUserPrompt::current().error(QObject::tr("Content Engine Error"), message);
     tearDown();
     throw EngineFailure{int(code)};
 }

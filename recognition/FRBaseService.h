@@ -16,9 +16,9 @@ class FRBaseService : public QObject
     Q_OBJECT
 
 public:
-    // Thrown by checkResult() after the failure has been shown and the engine
-    // torn down; every public operation catches it at its outermost level,
-    // so it never leaves the service.
+    // Thrown by checkResult() after the failure has been reported to the user
+    // (FRUserPrompt) and the engine torn down; every public operation catches
+    // it at its outermost level, so it never leaves the service.
     struct EngineFailure
     {
         int code;

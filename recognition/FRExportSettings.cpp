@@ -1,8 +1,8 @@
 #include "FRExportSettings.h"
 
-#include "engine/Engine.h"
+#include "FRUserPrompt.h"
 
-#include <QMessageBox>
+#include "engine/Engine.h"
 
 using namespace vorlix::engine;
 
@@ -239,8 +239,8 @@ std::unique_ptr<ExportParams> FRExportSettings::makeExportParams(int formatCode)
         return params;
     }
     default:
-        QMessageBox::critical(nullptr, QObject::tr("Content Engine Export Settings Error"),
-                              tr("Unknown FileExportFormat: %1").arg(formatCode), QMessageBox::Ok);
+        FRUserPrompt::current().error(QObject::tr("Content Engine Export Settings Error"),
+                                      tr("Unknown FileExportFormat: %1").arg(formatCode));
         return nullptr;
     }
 }

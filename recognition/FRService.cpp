@@ -1,5 +1,6 @@
 #include "FRService.h"
 
+#include "FRUserPrompt.h"
 #include "ImagesContainer.h"
 #include "Log.h"
 #include "PixelLimits.h"
@@ -11,7 +12,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 
 #include <algorithm>
 #include <numeric>
@@ -323,14 +323,13 @@ int FRService::exportFile(QString fileName, QString qtMimeType)
     }
     const auto format = m_exportFormats.find(qtMimeType);
     if (format == m_exportFormats.end()) {
-        QMessageBox::critical(nullptr, FRService::tr("Content Engine Error"),
-                              tr("Cannot export to file %1 with MIME type %2").arg(fileName, qtMimeType),
-                              QMessageBox::Ok);
+        FRUserPrompt::current().error(FRService::tr("Content Engine Error"),
+                                      tr("Cannot export to file %1 with MIME type %2").arg(fileName, qtMimeType));
         return 1;
     }
     if (!m_document || m_document->pageCount() == 0) {
-        QMessageBox::critical(nullptr, FRService::tr("Content Engine Error"),
-                              tr("There is no recognised document to export."), QMessageBox::Ok);
+        FRUserPrompt::current().error(FRService::tr("Content Engine Error"),
+                                      tr("There is no recognised document to export."));
         return int(result::NoDocument);
     }
     try {

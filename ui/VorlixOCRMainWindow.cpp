@@ -2,6 +2,7 @@
 #include "ui_VorlixOCRMainWindow.h"
 
 #include "ExportTarget.h"
+#include "FRMessageBoxPrompt.h"
 #include "FRService.h"
 #include "FRServiceRequest.h"
 #include "GlobalSettings.h"
@@ -130,6 +131,8 @@ VorlixOCRMainWindow::VorlixOCRMainWindow(QWidget *parent)
     , d(new VorlixOCRMainWindowPrivate)
 {
     vorlix::initResources();
+    static FRMessageBoxPrompt messageBoxes; // before the service: its engine start may fail
+    FRUserPrompt::install(&messageBoxes);
     d->service = new FRService;
     d->request = new FRServiceRequest;
     d->container = new ImagesContainer;

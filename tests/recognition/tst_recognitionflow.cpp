@@ -3,8 +3,9 @@
 // type checked with the usual client tools, and a failing engine call.
 #include "FRService.h"
 #include "ImagesContainer.h"
-#include "MessageBoxAnswerer.h"
 #include "PageFixtures.h"
+#include "PromptRecorder.h"
+#include "SettingsMessage.h"
 
 #include "engine/Document.h"
 
@@ -107,7 +108,7 @@ private slots:
 private:
     int recognise();
 
-    MessageBoxAnswerer *m_boxes = nullptr;
+    PromptRecorder m_prompts;
     QTemporaryDir m_dir;
     ImagesContainer *m_container = nullptr;
     FRService *m_service = nullptr;
@@ -125,7 +126,6 @@ int TestRecognitionFlow::recognise()
 
 void TestRecognitionFlow::initTestCase()
 {
-    m_boxes = new MessageBoxAnswerer(this);
     QVERIFY(m_dir.isValid());
     const QStringList files = PageFixtures::writeAll(m_dir.filePath(QStringLiteral("pages")));
 
@@ -150,13 +150,13 @@ void TestRecognitionFlow::initTestCase()
     m_threadsBefore = threadCount();
     QCOMPARE(recognise(), 0);
     QCOMPARE(previews.count(), 1);
-    QVERIFY(m_boxes->take().isEmpty());
+    QVERIFY(m_prompts.take().isEmpty());
 }
 
 void TestRecognitionFlow::cleanupTestCase()
 {
     delete m_service;
-    QVERIFY(m_boxes->take().isEmpty());
+    QVERIFY(m_prompts.take().isEmpty());
 }
 
 void TestRecognitionFlow::previewsAfterRecognition()
@@ -217,18 +217,13 @@ void TestRecognitionFlow::pageSwapAndInsertedPage()
     QCOMPARE(m_container->setCurrentPage(2), ImagesContainer::NoError);
     QCOMPARE(m_container->moveCurrentPageUp(), ImagesContainer::NoError);
     QCOMPARE(m_service->pagePreviewIds(), std::vector<qint32>({0, 1, 2}));
-    QVERIFY(m_boxes->take().isEmpty());
+    QVERIFY(m_prompts.take().isEmpty());
 }
 
 void TestRecognitionFlow::settingsRegenerateOnlyOnChange()
 {
     QSignalSpy previews(m_service, &FRService::previewCreated);
-    const QJsonObject defaults{{"m_keepLines", false},
-                               {"m_writeLinks", true},
-                               {"m_writeRunningTitles", true},
-                               {"m_keepTextAndBackgroundColor", true},
-                               {"m_highlightErrors", false},
-                               {"m_pdfEncryptionRequested", false}};
+    const QJsonObject defaults = defaultSettingsMessage();
     m_service->slot_setupFRSevice(defaults);
     m_service->setLayoutMode(m_service->layoutMode());
     m_service->setImageMode(m_service->imageMode());
@@ -247,7 +242,7 @@ void TestRecognitionFlow::settingsRegenerateOnlyOnChange()
 
     m_service->slot_setupFRSevice(defaults);
     QCOMPARE(previews.count(), 4);
-    QVERIFY(m_boxes->take().isEmpty());
+    QVERIFY(m_prompts.take().isEmpty());
 }
 
 void TestRecognitionFlow::highlightingOnOffRestoresCopy()
@@ -266,7 +261,7 @@ void TestRecognitionFlow::highlightingOnOffRestoresCopy()
     QCOMPARE(highlighted(m_service->document()), 0);
     QVERIFY(m_service->document()->pages() == unmarked);
     QCOMPARE(previews.count(), 2);
-    QVERIFY(m_boxes->take().isEmpty());
+    QVERIFY(m_prompts.take().isEmpty());
 }
 
 void TestRecognitionFlow::linksStrippedAgainAfterRestore()
@@ -307,7 +302,7 @@ void TestRecognitionFlow::linksStrippedAgainAfterRestore()
 
     m_service->setWriteLinks(true);
     QCOMPARE(linked(m_service->document()), links);
-    QVERIFY(m_boxes->take().isEmpty());
+    QVERIFY(m_prompts.take().isEmpty());
 }
 
 void TestRecognitionFlow::pdfExportSwitchesHighlightingOff()
@@ -327,7 +322,7 @@ void TestRecognitionFlow::pdfExportSwitchesHighlightingOff()
     QCOMPARE(rc, 0);
     QVERIFY(QFileInfo(path).size() > 0);
     QCOMPARE(highlighted(m_service->document()), 0);
-    QVERIFY(m_boxes->take().isEmpty());
+    QVERIFY(m_prompts.take().isEmpty());
 }
 
 void TestRecognitionFlow::exportToEveryType_data()
@@ -357,7 +352,7 @@ void TestRecognitionFlow::exportToEveryType()
     const QString path = m_dir.filePath(QStringLiteral("export.") + suffix);
     const int rc = m_service->exportFile(path, mimeType);
     QCOMPARE(rc, 0);
-    QVERIFY(m_boxes->take().isEmpty());
+    QVERIFY(m_prompts.take().isEmpty());
     QVERIFY(QFileInfo(path).size() > 0);
 
     QString text;
@@ -406,7 +401,7 @@ void TestRecognitionFlow::slotsDuringRecognition()
     m_service->setWriteLinks(true);
     QCOMPARE(highlighted(m_service->document()), 0);
     QVERIFY(linked(m_service->document()) > 0);
-    QVERIFY(m_boxes->take().isEmpty());
+    QVERIFY(m_prompts.take().isEmpty());
 }
 
 void TestRecognitionFlow::pageEditsDuringRecognition()
@@ -437,7 +432,7 @@ void TestRecognitionFlow::pageEditsDuringRecognition()
     QCOMPARE(m_container->setCurrentPage(1), ImagesContainer::NoError);
     QCOMPARE(m_container->deleteCurrentPage(), ImagesContainer::NoError);
     QCOMPARE(m_service->pagePreviewIds(), std::vector<qint32>({0, 1, 2}));
-    QVERIFY(m_boxes->take().isEmpty());
+    QVERIFY(m_prompts.take().isEmpty());
 }
 
 void TestRecognitionFlow::pagesClearedDuringRecognition()
@@ -465,7 +460,7 @@ void TestRecognitionFlow::pagesClearedDuringRecognition()
     QVERIFY(service.pagePreviewIds().empty());
     QCOMPARE(previews.count(), 0);
     QCOMPARE(service.previewPageUrl(0), QStringLiteral("about:blank"));
-    QVERIFY(m_boxes->take().isEmpty());
+    QVERIFY(m_prompts.take().isEmpty());
 }
 
 void TestRecognitionFlow::cancelledRecognition()
@@ -487,7 +482,7 @@ void TestRecognitionFlow::cancelledRecognition()
     QSignalSpy previews(&service, &FRService::previewCreated);
     QCOMPARE(service.recognizeDocument(container, {QStringLiteral("English")}), int(result::Cancelled));
     QVERIFY(reportsAfterCancel <= 1);
-    QVERIFY(m_boxes->take().isEmpty());
+    QVERIFY(m_prompts.take().isEmpty());
     QVERIFY(!service.hasDocument());
     QVERIFY(service.hasEngine());
     QCOMPARE(previews.count(), 0);
@@ -522,7 +517,7 @@ void TestRecognitionFlow::clearedPagesStayGone()
     QCOMPARE(service.document()->pageCount(), 0);
     QCOMPARE(previews.count(), 0);
     QVERIFY(service.exportFile(m_dir.filePath(QStringLiteral("gone.txt")), QStringLiteral("text/plain")) != 0);
-    QCOMPARE(m_boxes->take().size(), 1);
+    QCOMPARE(m_prompts.take().size(), 1);
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("gone.txt"))));
 }
 
@@ -539,16 +534,16 @@ void TestRecognitionFlow::failingEngineCallAndRestart()
     QSignalSpy previews(m_service, &FRService::previewCreated);
     const int rc = recognise();
     QCOMPARE(rc, int(result::FileNotFound));
-    const auto boxes = m_boxes->take();
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].title, QStringLiteral("Content Engine Error"));
-    QVERIFY2(boxes[0].text.endsWith(QStringLiteral("\nError code: 0x80a10002")), qPrintable(boxes[0].text));
+    const auto messages = m_prompts.take();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].title, QStringLiteral("Content Engine Error"));
+    QVERIFY2(messages[0].text.endsWith(QStringLiteral("\nError code: 0x80a10002")), qPrintable(messages[0].text));
     QVERIFY(!m_service->hasEngine());
     QVERIFY(!m_service->hasDocument());
     QCOMPARE(previews.count(), 0);
     // Without a document there is nothing to export, and nothing crashes.
     QVERIFY(m_service->exportFile(m_dir.filePath(QStringLiteral("none.txt")), QStringLiteral("text/plain")) != 0);
-    QCOMPARE(m_boxes->take().size(), 1);
+    QCOMPARE(m_prompts.take().size(), 1);
     // The copy of the earlier result went with the engine: a restore on a
     // fresh document finds nothing to reload.
     QVERIFY(!m_service->languagesByCategory().empty());
@@ -564,7 +559,7 @@ void TestRecognitionFlow::failingEngineCallAndRestart()
     QVERIFY(m_service->hasEngine());
     QVERIFY(m_service->hasDocument());
     QCOMPARE(m_service->pagePreviewIds(), std::vector<qint32>({0, 1, 2}));
-    QVERIFY(m_boxes->take().isEmpty());
+    QVERIFY(m_prompts.take().isEmpty());
 }
 
 // The engine's own warning for an empty page reaches the status bar's
@@ -581,7 +576,7 @@ void TestRecognitionFlow::pageWithoutTextIsReported()
 
     QSignalSpy warnings(&service, &FRService::userWarning);
     QCOMPARE(service.recognizeDocument(container, {QStringLiteral("English")}), 0);
-    QVERIFY(m_boxes->take().isEmpty());
+    QVERIFY(m_prompts.take().isEmpty());
     QCOMPARE(warnings.count(), 1);
     QCOMPARE(warnings.at(0).at(0).toString(),
              QStringLiteral("No text was found on page 2: check the page image and the recognition languages."));

@@ -4,7 +4,7 @@
 // route.
 #include "FRService.h"
 #include "ImagesContainer.h"
-#include "MessageBoxAnswerer.h"
+#include "PromptRecorder.h"
 #include "ScanFixtures.h"
 
 #include "engine/Document.h"
@@ -97,7 +97,7 @@ private:
     FRService *recogniseThroughService(const QString &file);
     QString engineText(const QString &file);
 
-    MessageBoxAnswerer *m_boxes = nullptr;
+    PromptRecorder m_prompts;
     QTemporaryDir m_dir;
     // Services already holding a recognised page, by page file.
     QMap<QString, FRService *> m_services;
@@ -105,7 +105,6 @@ private:
 
 void TestRecognitionRoutes::initTestCase()
 {
-    m_boxes = new MessageBoxAnswerer(this);
     QVERIFY(m_dir.isValid());
     for (const QString &tool : {QStringLiteral("pdfinfo"), QStringLiteral("unzip")})
         QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(),
@@ -114,7 +113,7 @@ void TestRecognitionRoutes::initTestCase()
 
 void TestRecognitionRoutes::cleanup()
 {
-    QVERIFY(m_boxes->take().isEmpty());
+    QVERIFY(m_prompts.take().isEmpty());
 }
 
 FRService *TestRecognitionRoutes::recogniseThroughService(const QString &file)

@@ -1,11 +1,12 @@
-// The recognition service without recognition: settings and their
-// carriers, mode buttons, export parameters, refusals, page map, result
-// checks, language grouping, progress and the grouping of page files.
+// The recognition service without recognition and without widgets:
+// settings and their carriers, export parameters, refusals, page map, result
+// checks, what the user is told, language grouping, progress and the
+// grouping of page files.
 #include "FRServiceRequest.h"
-#include "MessageBoxAnswerer.h"
-#include "MultiStateButton.h"
 #include "PageFixtures.h"
 #include "ProbeService.h"
+#include "PromptRecorder.h"
+#include "SettingsMessage.h"
 
 #include "engine/Engine.h"
 
@@ -53,9 +54,6 @@ private slots:
     void carrierSendsAllFlags();
     void carrierKeepsProtectionOfPasswordButton();
 
-    void layoutButtonClicks();
-    void imageButtonClicks();
-
     void rtfFamilyAndTextParameters_data();
     void rtfFamilyAndTextParameters();
     void htmlParameters_data();
@@ -74,6 +72,7 @@ private slots:
 
     void checkResultCodes_data();
     void checkResultCodes();
+    void messagesWithoutAPrompt();
 
     void languageGrouping();
     void enginesLanguagesByCategory();
@@ -87,7 +86,7 @@ private slots:
     void pageFileGrouping();
 
 private:
-    MessageBoxAnswerer *m_boxes = nullptr;
+    PromptRecorder m_prompts;
     QTemporaryDir m_files;
     QString m_pageA;
     QString m_pageB;
@@ -95,7 +94,8 @@ private:
 
 void TestRecognitionService::initTestCase()
 {
-    m_boxes = new MessageBoxAnswerer(this);
+    // The service has no windows, and neither has its test.
+    QVERIFY(!QCoreApplication::instance()->inherits("QApplication"));
     QVERIFY(m_files.isValid());
     m_pageA = m_files.filePath(QStringLiteral("a.png"));
     m_pageB = m_files.filePath(QStringLiteral("b.png"));
@@ -107,7 +107,7 @@ void TestRecognitionService::defaults()
 {
     FRService service;
     QVERIFY(service.hasEngine());
-    QVERIFY(m_boxes->take().isEmpty());
+    QVERIFY(m_prompts.take().isEmpty());
     QCOMPARE(service.layoutMode(), FRExportSettings::FullFlexible);
     QCOMPARE(service.keepLines(), false);
     QCOMPARE(service.writeLinks(), true);
@@ -182,7 +182,7 @@ void TestRecognitionService::setterChangesOnlyOnNewValue()
 
     QCOMPARE(previews.count(), 0);
     QVERIFY(QFile::exists(marker));
-    QVERIFY(m_boxes->take().isEmpty());
+    QVERIFY(m_prompts.take().isEmpty());
 }
 
 void TestRecognitionService::settingsMessage_data()
@@ -192,12 +192,7 @@ void TestRecognitionService::settingsMessage_data()
     QTest::addColumn<QJsonObject>("expected");
     QTest::addColumn<int>("changes");
 
-    const QJsonObject defaults{{"m_keepLines", false},
-                               {"m_writeLinks", true},
-                               {"m_writeRunningTitles", true},
-                               {"m_keepTextAndBackgroundColor", true},
-                               {"m_highlightErrors", false},
-                               {"m_pdfEncryptionRequested", false}};
+    const QJsonObject defaults = defaultSettingsMessage();
     const ServiceAction nothing = [](FRService &) {};
 
     QTest::newRow("defaults change nothing") << nothing << defaults << defaults << 0;
@@ -284,49 +279,6 @@ void TestRecognitionService::carrierKeepsProtectionOfPasswordButton()
     QVERIFY(!service.pdfEncryptionRequested());
 }
 
-void TestRecognitionService::layoutButtonClicks()
-{
-    FRService service;
-    using Button = MultiStateButton<FRService, void (FRExportSettings::*)(FRExportSettings::LayoutMode),
-                                    FRExportSettings::LayoutMode>;
-    Button button(nullptr, &service, &FRExportSettings::setLayoutMode, FRExportSettings::layoutButtonStates());
-    QCOMPARE(service.layoutMode(), FRExportSettings::ExactCopy);
-    QCOMPARE(button.toolTip(), QStringLiteral("Exact copy"));
-    QVERIFY(button.isFlat());
-    QCOMPARE(button.iconSize(), QSize(32, 32));
-    QVERIFY(button.text().isEmpty());
-
-    const QList<FRExportSettings::LayoutMode> expected = {FRExportSettings::Paragraphs,
-                                                          FRExportSettings::ParagraphsAndFonts,
-                                                          FRExportSettings::FullFlexible,
-                                                          FRExportSettings::ExactCopy};
-    for (FRExportSettings::LayoutMode mode : expected) {
-        button.click();
-        QCOMPARE(service.layoutMode(), mode);
-    }
-    QCOMPARE(button.currentState(), size_t(0));
-}
-
-void TestRecognitionService::imageButtonClicks()
-{
-    FRService service;
-    service.setImageMode(FRExportSettings::TextOnly);
-    using Button = MultiStateButton<FRService, void (FRExportSettings::*)(FRExportSettings::ImageMode),
-                                    FRExportSettings::ImageMode>;
-    Button button(nullptr, &service, &FRExportSettings::setImageMode, FRExportSettings::imageButtonStates());
-    QCOMPARE(service.imageMode(), FRExportSettings::ImageOnText);
-
-    const QList<FRExportSettings::ImageMode> expected = {FRExportSettings::TextOnImage,
-                                                         FRExportSettings::TextWithPictures,
-                                                         FRExportSettings::TextOnly,
-                                                         FRExportSettings::ImageOnly,
-                                                         FRExportSettings::ImageOnText};
-    for (FRExportSettings::ImageMode mode : expected) {
-        button.click();
-        QCOMPARE(service.imageMode(), mode);
-    }
-}
-
 void TestRecognitionService::rtfFamilyAndTextParameters_data()
 {
     QTest::addColumn<FRExportSettings::LayoutMode>("layout");
@@ -382,7 +334,7 @@ void TestRecognitionService::rtfFamilyAndTextParameters()
     QCOMPARE(text->layout(), textLayout);
     QCOMPARE(text->joinLines(), !flags);
     QCOMPARE(text->writeRunningTitles(), flags);
-    QVERIFY(m_boxes->take().isEmpty());
+    QVERIFY(m_prompts.take().isEmpty());
 }
 
 void TestRecognitionService::htmlParameters_data()
@@ -487,12 +439,12 @@ void TestRecognitionService::pdfParameters()
 void TestRecognitionService::unknownFormatCode()
 {
     FRService service;
-    m_boxes->take();
+    m_prompts.take();
     QVERIFY(!service.createExportParams(5));
-    const auto boxes = m_boxes->take();
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].title, QStringLiteral("Content Engine Export Settings Error"));
-    QCOMPARE(boxes[0].text, QStringLiteral("Unknown FileExportFormat: 5"));
+    const auto messages = m_prompts.take();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].title, QStringLiteral("Content Engine Export Settings Error"));
+    QCOMPARE(messages[0].text, QStringLiteral("Unknown FileExportFormat: 5"));
     QVERIFY(service.hasEngine());
 }
 
@@ -517,12 +469,12 @@ void TestRecognitionService::exportRefusals()
     QFETCH(QString, text);
 
     FRService service;
-    m_boxes->take();
+    m_prompts.take();
     QCOMPARE(service.exportFile(QStringLiteral("/tmp/out.png"), mimeType), result);
-    const auto boxes = m_boxes->take();
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].title, QStringLiteral("Content Engine Error"));
-    QCOMPARE(boxes[0].text, text);
+    const auto messages = m_prompts.take();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].title, QStringLiteral("Content Engine Error"));
+    QCOMPARE(messages[0].text, text);
     QVERIFY(service.hasEngine());
     QVERIFY(!QFile::exists(QStringLiteral("/tmp/out.png")));
 }
@@ -610,7 +562,7 @@ void TestRecognitionService::checkResultCodes()
 
     ProbeService service;
     service.ensureDocument();
-    m_boxes->take();
+    m_prompts.take();
     int thrown = 0;
     bool threw = false;
     try {
@@ -620,18 +572,18 @@ void TestRecognitionService::checkResultCodes()
         thrown = failure.code;
     }
     QCOMPARE(threw, fails);
-    const auto boxes = m_boxes->take();
+    const auto messages = m_prompts.take();
     if (!fails) {
-        QVERIFY(boxes.isEmpty());
+        QVERIFY(messages.isEmpty());
         QVERIFY(service.hasEngine());
         QVERIFY(service.hasDocument());
         return;
     }
     QCOMPARE(quint32(thrown), code);
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].title, QStringLiteral("Content Engine Error"));
-    QVERIFY2(boxes[0].text.endsWith(codeText), qPrintable(boxes[0].text));
-    QVERIFY(!boxes[0].text.startsWith(QLatin1Char('\n')));
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].title, QStringLiteral("Content Engine Error"));
+    QVERIFY2(messages[0].text.endsWith(codeText), qPrintable(messages[0].text));
+    QVERIFY(!messages[0].text.startsWith(QLatin1Char('\n')));
     QVERIFY(!service.hasEngine());
     QVERIFY(!service.hasDocument());
 
@@ -639,6 +591,25 @@ void TestRecognitionService::checkResultCodes()
     service.ensureDocument();
     QVERIFY(service.hasEngine());
     QVERIFY(service.hasDocument());
+}
+
+void TestRecognitionService::messagesWithoutAPrompt()
+{
+    FRService service;
+    {
+        PromptRecorder shortLived;
+        QCOMPARE(service.exportFile(QStringLiteral("/tmp/out.png"), QStringLiteral("image/png")), 1);
+        QCOMPARE(shortLived.take().size(), 1);
+    }
+    // A prompt that is gone is not called again: the message goes to the
+    // log, and the service answers as before.
+    QVERIFY(!dynamic_cast<PromptRecorder *>(&FRUserPrompt::current()));
+    QCOMPARE(service.exportFile(QStringLiteral("/tmp/out.png"), QStringLiteral("image/png")), 1);
+    QVERIFY(!service.createExportParams(5));
+    QVERIFY(service.hasEngine());
+
+    FRUserPrompt::install(&m_prompts);
+    QVERIFY(m_prompts.take().isEmpty());
 }
 
 void TestRecognitionService::languageGrouping()
@@ -666,7 +637,7 @@ void TestRecognitionService::enginesLanguagesByCategory()
     const QStringList core = grouped.at(QStringLiteral("Core languages"));
     QVERIFY(core.contains(QStringLiteral("Russian")));
     QVERIFY(core.contains(QStringLiteral("English")));
-    QVERIFY(m_boxes->take().isEmpty());
+    QVERIFY(m_prompts.take().isEmpty());
 }
 
 void TestRecognitionService::progressReachesSignal()
@@ -777,7 +748,7 @@ void TestRecognitionService::pageFileGrouping()
     }
     QCOMPARE(seen.join(QLatin1Char(' ')), calls);
     QCOMPARE(service.document()->pageCount(), files.size());
-    QVERIFY(m_boxes->take().isEmpty());
+    QVERIFY(m_prompts.take().isEmpty());
 }
 
 QTEST_MAIN(TestRecognitionService)

@@ -6,7 +6,7 @@
 #include "AuthStore.h"
 #include "FindSaneDevicesThread.h"
 #include "Interface.h"
-#include "ScanStatusKey.h"
+#include "JobRecorder.h"
 #include "Option.h"
 
 #include "SaneDouble.h"
@@ -62,34 +62,6 @@ Device scriptDevice(const QString &sourceValue, bool buttonOption, int pages)
         SD::state().frames.push_back(SD::frame(SANE_FRAME_GRAY, 8, 4, 4, 2, true, {1, 2, 3, 4, 5, 6, 7, 8}));
     return device;
 }
-
-// Everything a job reports, in order, as short texts.
-class JobRecorder : public QObject
-{
-public:
-    explicit JobRecorder(Interface *iface)
-        : m_finished(iface, &Interface::scanFinished)
-    {
-        connect(iface, &Interface::scannedImageReady, this, [this](const QImage &image) {
-            events << QStringLiteral("image %1x%2").arg(image.width()).arg(image.height());
-        });
-        connect(iface, &Interface::userMessage, this, [this](Interface::ScanStatus status, const QString &text) {
-            events << QStringLiteral("message %1: %2").arg(statusKey(status), text);
-        });
-        connect(iface, &Interface::scanFinished, this, [this](Interface::ScanStatus status, const QString &text) {
-            events << QStringLiteral("finished %1: %2").arg(statusKey(status), text);
-        });
-        connect(iface, &Interface::batchModeCountDown, this,
-                [this](int seconds) { events << QStringLiteral("countdown %1").arg(seconds); });
-    }
-
-    bool waitFinished() { return !m_finished.isEmpty() || m_finished.wait(10000); }
-
-    QStringList events;
-
-private:
-    QSignalSpy m_finished;
-};
 
 } // namespace
 

@@ -57,7 +57,7 @@ void scriptDevice(SANE_Status openStatus)
 QStringList shown(const ModalAnswerer &boxes)
 {
     QStringList result;
-    for (const ModalAnswerer::Seen &box : boxes.seen)
+    for (const ModalAnswerer::Seen &box : boxes.seen())
         result << (box.kind == QLatin1String("message") ? box.title + ": " + box.text : box.kind);
     return result;
 }
@@ -124,7 +124,7 @@ void TestScannerSelectAuth::opening()
 
     QStringList typed;
     for (const int answer : answers) {
-        boxes.expect([answer, &typed](QWidget *widget) {
+        boxes.enqueue([answer, &typed](QWidget *widget) {
             auto *password = qobject_cast<PasswordDialog *>(widget);
             if (!password)
                 return;

@@ -200,6 +200,28 @@ bool waitForDevices(ScannerSelectDialog &dialog)
     return QTest::qWaitFor([&dialog] { return dialog.isEnabled(); }, 60000);
 }
 
+// One favourite in use: the first test device.
+const QList<Favourite> DeskScanner = {{"Desk scanner", "test:0", true}};
+
+// The dialog shown (in `language`, if given) with its modal windows answered
+// by `boxes`, which outlives it; ready() once the device search has ended.
+struct ShownDialog
+{
+    explicit ShownDialog(const QString &language = QString())
+    {
+        if (!language.isEmpty())
+            dialog.loadTranslation(language);
+        dialog.show();
+    }
+
+    bool ready() { return waitForDevices(dialog); }
+
+    ModalAnswerer boxes;
+    ScannerSelectDialog dialog;
+    QSignalSpy accepted{&dialog, &QDialog::accepted};
+    QSignalSpy finished{&dialog, &QDialog::finished};
+};
+
 // Which controls the state shows; read from the widgets' own flags, so it
 // also holds after the dialog has closed.
 bool shows(QWidget &dialog, bool scanning)
@@ -333,47 +355,45 @@ void TestScannerSelectDialog::firstRunWithoutSettingsFile()
 
 void TestScannerSelectDialog::favouritesAndTheScannerInUse()
 {
-    ModalAnswerer boxes;
-    ScannerSelectDialog dialog;
-    dialog.show();
-    QVERIFY(waitForDevices(dialog));
+    ShownDialog shown;
+    QVERIFY(shown.ready());
 
-    click(available(dialog), "test:0");
-    click(available(dialog), "test:1");
-    QCOMPARE(texts(favourites(dialog)), (QStringList{"frontend-tester [test:0]", "frontend-tester [test:1]"}));
-    QCOMPARE(availableMark(dialog, "test:0"), QString("favourite"));
-    QCOMPARE(favouriteMark(dialog, "test:0"), QString("not in use"));
+    click(available(shown.dialog), "test:0");
+    click(available(shown.dialog), "test:1");
+    QCOMPARE(texts(favourites(shown.dialog)), (QStringList{"frontend-tester [test:0]", "frontend-tester [test:1]"}));
+    QCOMPARE(availableMark(shown.dialog, "test:0"), QString("favourite"));
+    QCOMPARE(favouriteMark(shown.dialog, "test:0"), QString("not in use"));
 
     // A second click takes it out again.
-    click(available(dialog), "test:0");
-    QCOMPARE(availableMark(dialog, "test:0"), QString("plain"));
-    QCOMPARE(favouriteMark(dialog, "test:0"), QString("absent"));
-    click(available(dialog), "test:0");
+    click(available(shown.dialog), "test:0");
+    QCOMPARE(availableMark(shown.dialog, "test:0"), QString("plain"));
+    QCOMPARE(favouriteMark(shown.dialog, "test:0"), QString("absent"));
+    click(available(shown.dialog), "test:0");
 
     // One scanner in use at a time; clicking it again leaves none.
-    click(favourites(dialog), "test:1");
-    QCOMPARE(favouriteMark(dialog, "test:1"), QString("in use"));
-    click(favourites(dialog), "test:0");
-    QCOMPARE(favouriteMark(dialog, "test:0"), QString("in use"));
-    QCOMPARE(favouriteMark(dialog, "test:1"), QString("not in use"));
-    click(favourites(dialog), "test:0");
-    QCOMPARE(favouriteMark(dialog, "test:0"), QString("not in use"));
+    click(favourites(shown.dialog), "test:1");
+    QCOMPARE(favouriteMark(shown.dialog, "test:1"), QString("in use"));
+    click(favourites(shown.dialog), "test:0");
+    QCOMPARE(favouriteMark(shown.dialog, "test:0"), QString("in use"));
+    QCOMPARE(favouriteMark(shown.dialog, "test:1"), QString("not in use"));
+    click(favourites(shown.dialog), "test:0");
+    QCOMPARE(favouriteMark(shown.dialog, "test:0"), QString("not in use"));
 
-    child<QPushButton>(dialog, "btnScan")->click();
-    child<QPushButton>(dialog, "btnScanSetup")->click();
-    QCOMPARE(boxes.shown(), (QStringList{"Information: Scanning device is not activated",
-                                         "Information: Scanning device is not activated"}));
-    QVERIFY(!deviceOpen(dialog));
+    child<QPushButton>(shown.dialog, "btnScan")->click();
+    child<QPushButton>(shown.dialog, "btnScanSetup")->click();
+    QCOMPARE(shown.boxes.shown(), (QStringList{"Information: Scanning device is not activated",
+                                               "Information: Scanning device is not activated"}));
+    QVERIFY(!deviceOpen(shown.dialog));
 
-    click(favourites(dialog), "test:0");
-    dialog.saveSettings();
+    click(favourites(shown.dialog), "test:0");
+    shown.dialog.saveSettings();
     QCOMPARE(savedFavourites(), (QStringList{"frontend-tester [test:1]|test:1|false",
                                              "frontend-tester [test:0]|test:0|true"}));
 
-    child<QPushButton>(dialog, "btnClearFavorites")->click();
-    QCOMPARE(texts(favourites(dialog)), QStringList());
-    QCOMPARE(availableMark(dialog, "test:0"), QString("plain"));
-    QCOMPARE(availableMark(dialog, "test:1"), QString("plain"));
+    child<QPushButton>(shown.dialog, "btnClearFavorites")->click();
+    QCOMPARE(texts(favourites(shown.dialog)), QStringList());
+    QCOMPARE(availableMark(shown.dialog, "test:0"), QString("plain"));
+    QCOMPARE(availableMark(shown.dialog, "test:1"), QString("plain"));
 }
 
 void TestScannerSelectDialog::storedFavouritesAndSettings()
@@ -479,34 +499,32 @@ void TestScannerSelectDialog::comment()
     QFETCH(bool, confirm);
     QFETCH(QString, entered);
 
-    ModalAnswerer boxes;
-    ScannerSelectDialog dialog;
-    dialog.show();
-    QVERIFY(waitForDevices(dialog));
-    click(available(dialog), "test:0");
-    click(available(dialog), "test:1");
+    ShownDialog shown;
+    QVERIFY(shown.ready());
+    click(available(shown.dialog), "test:0");
+    click(available(shown.dialog), "test:1");
 
     QString prefilled;
-    boxes.expect(ModalAnswerer::chooseMenuEntry("Add comment"));
-    boxes.expect([&prefilled, confirm, entered](QWidget *widget) {
+    shown.boxes.enqueue(ModalAnswerer::chooseMenuEntry("Add comment"));
+    shown.boxes.enqueue([&prefilled, confirm, entered](QWidget *widget) {
         auto *input = qobject_cast<QInputDialog *>(widget);
         prefilled = input->textValue();
         input->setTextValue(entered);
         confirm ? input->accept() : input->reject();
     });
-    QListView *view = favourites(dialog);
+    QListView *view = favourites(shown.dialog);
     emit view->customContextMenuRequested(view->visualRect(rowOf(view, "test:1")).center());
 
-    QCOMPARE(boxes.shown(), (QStringList{": Add comment", "Add comment for scanner: Comment:"}));
+    QCOMPARE(shown.boxes.shown(), (QStringList{": Add comment", "Add comment for scanner: Comment:"}));
     QCOMPARE(prefilled, QString("frontend-tester [test:1]"));
     QTEST(rowOf(view, "test:1").data().toString(), "label");
     QCOMPARE(rowOf(view, "test:0").data().toString(), QString("frontend-tester [test:0]"));
 
     // No menu where there is no scanner.
     emit view->customContextMenuRequested(QPoint(5, view->viewport()->height() - 5));
-    QCOMPARE(boxes.seen.size(), 2);
+    QCOMPARE(shown.boxes.seen().size(), 2);
 
-    dialog.saveSettings();
+    shown.dialog.saveSettings();
     QTEST(savedFavourites().value(1).section('|', 0, 0), "label");
 }
 
@@ -536,27 +554,24 @@ void TestScannerSelectDialog::scanJobs()
     QFETCH(Settings, settings);
     QFETCH(int, pages);
 
-    writeIni({{"Desk scanner", "test:0", true}}, settings);
-    ModalAnswerer boxes;
-    ScannerSelectDialog dialog;
-    dialog.show();
-    QVERIFY(waitForDevices(dialog));
-    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    writeIni(DeskScanner, settings);
+    ShownDialog desk;
+    QVERIFY(desk.ready());
 
-    child<QPushButton>(dialog, "btnScan")->click();
-    QVERIFY(scanning(dialog));
+    child<QPushButton>(desk.dialog, "btnScan")->click();
+    QVERIFY(scanning(desk.dialog));
     // Neither Escape nor the title bar ends a running job.
-    QTest::keyClick(&dialog, Qt::Key_Escape);
-    QVERIFY(!dialog.close());
-    QVERIFY(dialog.isVisible());
+    QTest::keyClick(&desk.dialog, Qt::Key_Escape);
+    QVERIFY(!desk.dialog.close());
+    QVERIFY(desk.dialog.isVisible());
 
-    QVERIFY(accepted.wait(60000));
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QTEST(boxes.shown(), "boxes");
-    QVERIFY(idle(dialog));
-    QVERIFY(!deviceOpen(dialog));
+    QVERIFY(desk.accepted.wait(60000));
+    QCOMPARE(desk.dialog.result(), int(QDialog::Accepted));
+    QTEST(desk.boxes.shown(), "boxes");
+    QVERIFY(idle(desk.dialog));
+    QVERIFY(!deviceOpen(desk.dialog));
 
-    const QList<QImage> images = dialog.images();
+    const QList<QImage> images = desk.dialog.images();
     QCOMPARE(images.size(), pages);
     for (const QImage &page : images) {
         QCOMPARE(page.format(), QImage::Format_Grayscale8);
@@ -589,23 +604,20 @@ void TestScannerSelectDialog::readErrors()
 
     Settings settings = Quick;
     settings.insert("read-return-value", returnValue);
-    writeIni({{"Desk scanner", "test:0", true}}, settings);
-    ModalAnswerer boxes;
-    ScannerSelectDialog dialog;
-    dialog.show();
-    QVERIFY(waitForDevices(dialog));
-    QSignalSpy finished(&dialog, &QDialog::finished);
+    writeIni(DeskScanner, settings);
+    ShownDialog desk;
+    QVERIFY(desk.ready());
 
-    child<QPushButton>(dialog, "btnScan")->click();
-    QVERIFY(QTest::qWaitFor([&dialog] { return !deviceOpen(dialog); }, 60000));
+    child<QPushButton>(desk.dialog, "btnScan")->click();
+    QVERIFY(QTest::qWaitFor([&desk] { return !deviceOpen(desk.dialog); }, 60000));
 
     // One box for one failure, and the dialog stays for another try.
-    QCOMPARE(boxes.shown(), QStringList{"Error: " + text});
-    QCOMPARE(boxes.seen.first().kind, QString("message"));
-    QVERIFY(dialog.isVisible());
-    QCOMPARE(finished.count(), 0);
-    QVERIFY(idle(dialog));
-    QVERIFY(dialog.images().isEmpty());
+    QCOMPARE(desk.boxes.shown(), QStringList{"Error: " + text});
+    QCOMPARE(desk.boxes.seen().first().kind, QString("message"));
+    QVERIFY(desk.dialog.isVisible());
+    QCOMPARE(desk.finished.count(), 0);
+    QVERIFY(idle(desk.dialog));
+    QVERIFY(desk.dialog.images().isEmpty());
 }
 
 void TestScannerSelectDialog::stopButtonEndsABatchJob()
@@ -613,23 +625,20 @@ void TestScannerSelectDialog::stopButtonEndsABatchJob()
     Settings batch = Quick;
     batch.insert("Sane::BatchMode", "true");
     batch.insert("Sane::BatchTimeDelay", "3");
-    writeIni({{"Desk scanner", "test:0", true}}, batch);
-    ModalAnswerer boxes;
-    ScannerSelectDialog dialog;
-    dialog.show();
-    QVERIFY(waitForDevices(dialog));
-    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    writeIni(DeskScanner, batch);
+    ShownDialog desk;
+    QVERIFY(desk.ready());
 
-    child<QPushButton>(dialog, "btnScan")->click();
-    QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.images().isEmpty(); }, 60000));
-    child<QToolButton>(dialog, "stopScanTB")->click();
+    child<QPushButton>(desk.dialog, "btnScan")->click();
+    QVERIFY(QTest::qWaitFor([&desk] { return !desk.dialog.images().isEmpty(); }, 60000));
+    child<QToolButton>(desk.dialog, "stopScanTB")->click();
 
     // The job ends well with the pages scanned so far.
-    QVERIFY(!accepted.isEmpty() || accepted.wait(60000));
-    QVERIFY(!dialog.images().isEmpty());
-    QCOMPARE(boxes.shown(), QStringList());
-    QVERIFY(idle(dialog));
-    QVERIFY(!deviceOpen(dialog));
+    QVERIFY(!desk.accepted.isEmpty() || desk.accepted.wait(60000));
+    QVERIFY(!desk.dialog.images().isEmpty());
+    QCOMPARE(desk.boxes.shown(), QStringList());
+    QVERIFY(idle(desk.dialog));
+    QVERIFY(!deviceOpen(desk.dialog));
 }
 
 void TestScannerSelectDialog::setupAndScan_data()
@@ -652,15 +661,12 @@ void TestScannerSelectDialog::setupAndScan()
     QFETCH(bool, confirm);
     QFETCH(int, pages);
 
-    writeIni({{"Desk scanner", "test:0", true}}, {});
-    ModalAnswerer boxes;
-    ScannerSelectDialog dialog;
-    dialog.show();
-    QVERIFY(waitForDevices(dialog));
-    QSignalSpy finished(&dialog, &QDialog::finished);
+    writeIni(DeskScanner, {});
+    ShownDialog desk;
+    QVERIFY(desk.ready());
 
     QStringList shown;
-    boxes.expect([&shown, confirm](QWidget *widget) {
+    desk.boxes.enqueue([&shown, confirm](QWidget *widget) {
         auto *settings = qobject_cast<ScannerSettingsDialog *>(widget);
         if (!settings)
             return;
@@ -680,28 +686,28 @@ void TestScannerSelectDialog::setupAndScan()
             child<QToolButton>(*settings, "cancelTB")->click();
         }
     });
-    child<QPushButton>(dialog, "btnScanSetup")->click();
-    QCOMPARE(boxes.seen.value(0).kind, QString("ScannerSettingsDialog"));
+    child<QPushButton>(desk.dialog, "btnScanSetup")->click();
+    QCOMPARE(desk.boxes.seen().value(0).kind, QString("ScannerSettingsDialog"));
     QCOMPARE(shown, (QStringList{"color", "300 DPI", "296.926 mm"}));
 
     if (pages) {
-        QVERIFY(finished.wait(60000));
-        QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(dialog.images().size(), pages);
-        const QImage page = dialog.images().first();
+        QVERIFY(desk.finished.wait(60000));
+        QCOMPARE(desk.dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(desk.dialog.images().size(), pages);
+        const QImage page = desk.dialog.images().first();
         QCOMPARE(page.format(), QImage::Format_Grayscale8);
         // 50 x 40.5 mm at 75 dpi, as the backend rounds the height.
         QCOMPARE(page.width(), 147);
         QVERIFY2(page.height() >= 119 && page.height() <= 121, qPrintable(QString::number(page.height())));
     } else {
-        QCOMPARE(finished.count(), 0);
-        QVERIFY(dialog.isVisible());
+        QCOMPARE(desk.finished.count(), 0);
+        QVERIFY(desk.dialog.isVisible());
     }
-    QCOMPARE(boxes.seen.size(), 1);
-    QVERIFY(idle(dialog));
-    QVERIFY(!deviceOpen(dialog));
+    QCOMPARE(desk.boxes.seen().size(), 1);
+    QVERIFY(idle(desk.dialog));
+    QVERIFY(!deviceOpen(desk.dialog));
 
-    dialog.saveSettings();
+    desk.dialog.saveSettings();
     QFETCH(Settings, saved);
     QCOMPARE(savedSettings(), pairs(saved));
 }
@@ -722,15 +728,11 @@ void TestScannerSelectDialog::feederChosenInTheSettings()
     QFETCH(QString, language);
     QFETCH(QString, feederEntry);
 
-    writeIni({{"Desk scanner", "test:0", true}}, {});
-    ModalAnswerer boxes;
-    ScannerSelectDialog dialog;
-    dialog.loadTranslation(language);
-    dialog.show();
-    QVERIFY(waitForDevices(dialog));
-    QSignalSpy finished(&dialog, &QDialog::finished);
+    writeIni(DeskScanner, {});
+    ShownDialog desk(language);
+    QVERIFY(desk.ready());
 
-    boxes.expect([feederEntry](QWidget *widget) {
+    desk.boxes.enqueue([feederEntry](QWidget *widget) {
         auto *settings = qobject_cast<ScannerSettingsDialog *>(widget);
         if (!settings)
             return;
@@ -742,40 +744,38 @@ void TestScannerSelectDialog::feederChosenInTheSettings()
         mode->setCurrentIndex(mode->findData("Gray"));
         child<QToolButton>(*settings, "scanTB")->click();
     });
-    child<QPushButton>(dialog, "btnScanSetup")->click();
-    QVERIFY(finished.wait(120000));
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    child<QPushButton>(desk.dialog, "btnScanSetup")->click();
+    QVERIFY(desk.finished.wait(120000));
+    QCOMPARE(desk.dialog.result(), int(QDialog::Accepted));
     // The test backend's feeder runs dry after ten sheets; nothing refused.
-    QCOMPARE(dialog.images().size(), 10);
-    QCOMPARE(boxes.seen.size(), 2);
-    QCOMPARE(boxes.seen.at(0).kind, QString("ScannerSettingsDialog"));
+    QCOMPARE(desk.dialog.images().size(), 10);
+    QCOMPARE(desk.boxes.seen().size(), 2);
+    QCOMPARE(desk.boxes.seen().at(0).kind, QString("ScannerSettingsDialog"));
 
-    dialog.saveSettings();
+    desk.dialog.saveSettings();
     QMap<QString, QString> saved;
     for (const auto &entry : savedSettings())
         saved.insert(entry.first, entry.second);
     QCOMPARE(saved.value("source"), QString("Automatic Document Feeder"));
     QCOMPARE(saved.value("Sane::PageSize"), QString("Custom"));
-    dialog.loadTranslation("en");
+    desk.dialog.loadTranslation("en");
 }
 
 void TestScannerSelectDialog::russianAndEnglish()
 {
-    ModalAnswerer boxes;
-    ScannerSelectDialog dialog;
-    dialog.show();
-    QVERIFY(waitForDevices(dialog));
+    ShownDialog shown;
+    QVERIFY(shown.ready());
     ScannerSettingsDialog englishSettings;
     PasswordDialog englishPassword;
-    const auto englishTexts = visibleTexts(dialog);
+    const auto englishTexts = visibleTexts(shown.dialog);
     const auto englishSettingsTexts = visibleTexts(englishSettings);
     const auto englishPasswordTexts = visibleTexts(englishPassword);
 
-    dialog.loadTranslation("ru");
-    QCOMPARE(dialog.windowTitle(), QString::fromUtf8("Выберите сканер"));
-    QCOMPARE(child<QPushButton>(dialog, "btnScanSetup")->text(), QString::fromUtf8("Настроить и сканировать"));
-    child<QPushButton>(dialog, "btnScan")->click();
-    QCOMPARE(boxes.shown(), QStringList{QString::fromUtf8("Информация: Сканирующее устройство не активировано")});
+    shown.dialog.loadTranslation("ru");
+    QCOMPARE(shown.dialog.windowTitle(), QString::fromUtf8("Выберите сканер"));
+    QCOMPARE(child<QPushButton>(shown.dialog, "btnScanSetup")->text(), QString::fromUtf8("Настроить и сканировать"));
+    child<QPushButton>(shown.dialog, "btnScan")->click();
+    QCOMPARE(shown.boxes.shown(), QStringList{QString::fromUtf8("Информация: Сканирующее устройство не активировано")});
 
     // Every visible text has its Russian form; the resolutions and "JPEG"
     // read the same in both languages.
@@ -783,7 +783,7 @@ void TestScannerSelectDialog::russianAndEnglish()
     ScannerSettingsDialog russianSettings;
     PasswordDialog russianPassword;
     const QList<QPair<QMap<QString, QString>, QMap<QString, QString>>> forms = {
-        {englishTexts, visibleTexts(dialog)},
+        {englishTexts, visibleTexts(shown.dialog)},
         {englishSettingsTexts, visibleTexts(russianSettings)},
         {englishPasswordTexts, visibleTexts(russianPassword)}};
     for (const auto &form : forms) {
@@ -800,25 +800,25 @@ void TestScannerSelectDialog::russianAndEnglish()
 
     // Any other language leaves the texts to the application's catalogue.
     for (const QString &language : QStringList{"en", "ru", "de"}) {
-        dialog.loadTranslation(language);
-        QCOMPARE(dialog.windowTitle(),
+        shown.dialog.loadTranslation(language);
+        QCOMPARE(shown.dialog.windowTitle(),
                  language == "ru" ? QString::fromUtf8("Выберите сканер") : QString("Select Scanner"));
     }
-    QCOMPARE(visibleTexts(dialog), englishTexts);
+    QCOMPARE(visibleTexts(shown.dialog), englishTexts);
     ScannerSettingsDialog settingsAgain;
     QCOMPARE(visibleTexts(settingsAgain), englishSettingsTexts);
 }
 
 void TestScannerSelectDialog::addFromScannerAsTheWindowDoesIt()
 {
-    writeIni({{"Desk scanner", "test:0", true}}, Quick);
+    writeIni(DeskScanner, Quick);
     ScannerSelectDialog *dialog = ScannerSelectDialog::instance();
     QCOMPARE(ScannerSelectDialog::instance(), dialog);
     ImagesContainer document;
     ModalAnswerer boxes;
 
     // Scanned: the pages join the document as "scan".
-    boxes.expect([](QWidget *widget) {
+    boxes.enqueue([](QWidget *widget) {
         auto *shown = qobject_cast<ScannerSelectDialog *>(widget);
         if (!QTest::qWaitFor([shown] { return shown->isEnabled(); }, 60000)) {
             shown->done(QDialog::Rejected);
@@ -836,9 +836,9 @@ void TestScannerSelectDialog::addFromScannerAsTheWindowDoesIt()
     QCOMPARE(savedFavourites(), QStringList{"Desk scanner|test:0|true"});
 
     // Cancelled: nothing to add, and the shared dialog is ready again.
-    boxes.expect([](QWidget *widget) { child<QPushButton>(*widget, "btnCancel")->click(); });
+    boxes.enqueue([](QWidget *widget) { child<QPushButton>(*widget, "btnCancel")->click(); });
     QCOMPARE(dialog->exec(), int(QDialog::Rejected));
-    QCOMPARE(boxes.seen.size(), 2);
+    QCOMPARE(boxes.seen().size(), 2);
     QVERIFY(idle(*dialog));
 }
 

@@ -4,7 +4,7 @@
 
 #include "DeviceInformation.h"
 #include "Interface.h"
-#include "ScanStatusKey.h"
+#include "JobRecorder.h"
 #include "Option.h"
 
 #include <QFile>
@@ -24,36 +24,6 @@ using namespace SaneCore;
 namespace {
 
 const QString NoDocs = QStringLiteral("Document feeder out of documents");
-
-// Everything a job reports, in order, as short texts.
-class JobRecorder : public QObject
-{
-public:
-    explicit JobRecorder(Interface *iface)
-        : m_finished(iface, &Interface::scanFinished)
-    {
-        connect(iface, &Interface::scannedImageReady, this, [this](const QImage &image) {
-            images << image;
-            events << QStringLiteral("image");
-        });
-        connect(iface, &Interface::userMessage, this, [this](Interface::ScanStatus status, const QString &text) {
-            events << QStringLiteral("message %1: %2").arg(statusKey(status), text);
-        });
-        connect(iface, &Interface::scanFinished, this, [this](Interface::ScanStatus status, const QString &text) {
-            events << QStringLiteral("finished %1: %2").arg(statusKey(status), text);
-        });
-        connect(iface, &Interface::batchModeCountDown, this,
-                [this](int seconds) { events << QStringLiteral("countdown %1").arg(seconds); });
-    }
-
-    bool waitFinished() { return !m_finished.isEmpty() || m_finished.wait(60000); }
-
-    QStringList events;
-    QList<QImage> images;
-
-private:
-    QSignalSpy m_finished;
-};
 
 QStringList discover(Interface &iface)
 {
@@ -172,7 +142,7 @@ void TestScanWithTestBackend::singlePage()
     Interface iface;
     QCOMPARE(iface.openDevice("test:0"), Interface::OpenOk);
     QCOMPARE(iface.applyOptionValues({{"mode", "Gray"}, {"resolution", "50"}}), 2);
-    JobRecorder job(&iface);
+    JobRecorder job(&iface, JobRecorder::Pages::Plain);
     iface.startScan();
     QVERIFY(job.waitFinished());
     QCOMPARE(job.events, (QStringList{"image", "finished ok: "}));
@@ -188,7 +158,7 @@ void TestScanWithTestBackend::feederJob()
     Interface iface;
     QCOMPARE(iface.openDevice("test:0"), Interface::OpenOk);
     QCOMPARE(iface.applyOptionValues({{"source", "Automatic Document Feeder"}, {"resolution", "50"}}), 2);
-    JobRecorder job(&iface);
+    JobRecorder job(&iface, JobRecorder::Pages::Plain);
     iface.startScan();
     QVERIFY(job.waitFinished());
     QStringList expected;
@@ -205,7 +175,7 @@ void TestScanWithTestBackend::batchJobCountsDownAndStops()
     QCOMPARE(iface.applyOptionValues({{"resolution", "50"}, {"Sane::BatchMode", "true"},
                                       {"Sane::BatchTimeDelay", "1"}}),
              3);
-    JobRecorder job(&iface);
+    JobRecorder job(&iface, JobRecorder::Pages::Plain);
     // Stop in the second countdown, once two pages are in.
     connect(&iface, &Interface::batchModeCountDown, this, [&iface, &job](int seconds) {
         if (seconds == 1 && job.images.size() == 2)
@@ -228,7 +198,7 @@ void TestScanWithTestBackend::stopDuringAScan()
     QCOMPARE(iface.applyOptionValues({{"resolution", "600"}, {"read-delay", "true"},
                                       {"read-delay-duration", "200000"}}),
              3);
-    JobRecorder job(&iface);
+    JobRecorder job(&iface, JobRecorder::Pages::Plain);
     const QMetaObject::Connection stopAtFirstData =
         connect(&iface, &Interface::scanProgress, &iface, [&iface](int percent) {
             if (percent == 0)
@@ -243,7 +213,7 @@ void TestScanWithTestBackend::stopDuringAScan()
 
     // The device is ready for the next job.
     QCOMPARE(iface.applyOptionValues({{"read-delay", "false"}, {"resolution", "50"}}), 2);
-    JobRecorder next(&iface);
+    JobRecorder next(&iface, JobRecorder::Pages::Plain);
     iface.startScan();
     QVERIFY(next.waitFinished());
 
@@ -276,7 +246,7 @@ void TestScanWithTestBackend::readErrors()
     Interface iface;
     QCOMPARE(iface.openDevice("test:0"), Interface::OpenOk);
     QCOMPARE(iface.applyOptionValues({{"resolution", "50"}, {"read-return-value", returnValue}}), 2);
-    JobRecorder job(&iface);
+    JobRecorder job(&iface, JobRecorder::Pages::Plain);
     iface.startScan();
     QVERIFY(job.waitFinished());
     QTEST(job.events, "expected");
@@ -291,7 +261,7 @@ void TestScanWithTestBackend::secondInterfaceLeavesTheLibraryInitialised()
         QCOMPARE(second.openDevice("test:1"), Interface::OpenOk);
     }
     QCOMPARE(first.applyOptionValues({{"resolution", "50"}}), 1);
-    JobRecorder job(&first);
+    JobRecorder job(&first, JobRecorder::Pages::Plain);
     first.startScan();
     QVERIFY(job.waitFinished());
     QCOMPARE(job.events, (QStringList{"image", "finished ok: "}));

@@ -1075,7 +1075,7 @@ private slots:
         QMetaObject::invokeMethod(m_window.get(), "on_action_About_triggered");
         const QVector<ModalAnswerer::Seen> seen = m_answerer->take();
         QCOMPARE(seen.size(), 1);
-        QCOMPARE(seen.first().className, QStringLiteral("VorlixOCRAboutDialog"));
+        QCOMPARE(seen.first().kind, QStringLiteral("VorlixOCRAboutDialog"));
         QCOMPARE(seen.first().title, QStringLiteral("About"));
     }
 };

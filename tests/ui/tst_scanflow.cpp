@@ -82,7 +82,7 @@ void TestScanFlow::scannedPagesJoinTheDocument()
     scannerAction(window)->trigger();
 
     QCOMPARE(answerer.seen().size(), 1);
-    QCOMPARE(answerer.seen().first().className, QStringLiteral("SaneCore::ScannerSelectDialog"));
+    QCOMPARE(answerer.seen().first().kind, QStringLiteral("SaneCore::ScannerSelectDialog"));
     QCOMPARE(window.container()->size(), 1);
     QCOMPARE(window.container()->lastFilePath(), QStringLiteral("scan"));
     // The dialog's settings are written in every case.

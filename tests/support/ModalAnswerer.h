@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QVector>
 
@@ -10,11 +11,12 @@
 
 class QWidget;
 
-// Answers the modal windows that open while it lives, so code under test
-// that asks the user never blocks a test. Each modal window gets the next
-// queued action; with the queue empty a message box is answered with OK (or
-// its escape button) and any other dialog is rejected. Titles and texts are
-// recorded.
+// Answers the modal windows and pop-up menus that open while it lives, so
+// that code under test which asks the user never blocks a test, and records
+// what each one showed. Each gets the next queued action; with the queue
+// empty a message box is answered with OK (or its escape button), a menu is
+// closed and any other dialog is rejected. A window shown again later (the
+// same dialog run once more) is a new one.
 class ModalAnswerer : public QObject
 {
     Q_OBJECT
@@ -24,16 +26,19 @@ public:
 
     struct Seen
     {
-        QString className;
+        QString kind;  // "message", "input", "menu" or the dialog's class name
         QString title;
-        QString text;
+        QString text;  // message text, input label or the menu's entries joined by '|'
     };
 
     explicit ModalAnswerer(QObject *parent = nullptr);
 
     void enqueue(const Action &action) { m_actions.append(action); }
     const QVector<Seen> &seen() const { return m_seen; }
+    // The windows seen so far, forgetting them.
     QVector<Seen> take();
+    // Seen windows as "title: text" for short comparisons.
+    QStringList shown() const;
 
     // Ready-made actions.
     static Action pressMessageBoxButton(int standardButton);
@@ -42,6 +47,12 @@ public:
     // Types a file name into a non-native file dialog, optionally picks a
     // MIME type filter first, and accepts.
     static Action chooseFile(const QString &path, const QString &mimeType = QString());
+    // Picks a menu entry by its text the way a user does; closes the menu
+    // when no entry has it.
+    static Action chooseMenuEntry(const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void poll();
