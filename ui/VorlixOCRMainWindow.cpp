@@ -13,6 +13,7 @@
 #include "PreviewFileDialog.h"
 #include "QIntValidatorZeroFix.h"
 #include "ScannerSelectDialog.h"
+#include "Settings.h"
 #include "SettingsForm.h"
 #include "VorlixOCRAboutDialog.h"
 #include "VorlixResources.h"
@@ -24,8 +25,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QLocale>
@@ -49,9 +48,6 @@
 
 namespace {
 
-const char *const kStringKeys[] = {"LastOpenFolder", "LastSaveFolder", "LastSaveMimeType",
-                                   "LastSelectedScanner"};
-
 const QStringList &acceptedSuffixes()
 {
     static const QStringList suffixes = {
@@ -73,6 +69,12 @@ QUrl helpPageUrl(const QString &page)
 QString messageTitle()
 {
     return QGuiApplication::applicationDisplayName();
+}
+
+QString savingStartFolder()
+{
+    return VorlixOCRMainWindow::startFolder(ocr::settings::lastSaveFolder.value(),
+                                            QStandardPaths::DocumentsLocation);
 }
 
 // Cuts the thumbnail connections for the life of one thumbnail slot and makes
@@ -338,10 +340,7 @@ void VorlixOCRMainWindow::loadSelectedFiles(const QStringList &fileNames)
             statusBar()->showMessage(heading + QLatin1Char(' ') + error, 10000);
         return;
     }
-    ocr::GlobalSettings *settings = ocr::GlobalSettings::instance();
-    QJsonObject values = settings->rememberedValues();
-    values.insert(QStringLiteral("LastOpenFolder"), QFileInfo(fileNames.first()).absolutePath());
-    settings->setRememberedValues(values);
+    ocr::settings::lastOpenFolder.setValue(QFileInfo(fileNames.first()).absolutePath());
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     d->ui->progressBar->setValue(0);
@@ -412,95 +411,32 @@ void VorlixOCRMainWindow::loadLanguage(const QString &lang)
 
 void VorlixOCRMainWindow::loadSettings()
 {
-    // The store keeps "PrefScanners" as a serialised QVector<QString>, which
-    // only reads back once the type's stream operators are known.
-    ocr::registerMetaTypes();
-    ocr::GlobalSettings *settings = ocr::GlobalSettings::instance();
-    QSettings store;
-    QJsonObject values;
-
-    for (const char *key : kStringKeys)
-        values.insert(QLatin1String(key), store.value(QLatin1String(key)).toString());
-
-    if (store.contains(QStringLiteral("UiLanguage"))) {
-        const QString language = store.value(QStringLiteral("UiLanguage")).toString();
-        values.insert(QStringLiteral("m_currLang"), language);
-        settings->setUiLanguage(language);
-        settings->trace(QStringLiteral("[VorlixOCRMainWindow][loadSettings]"), language);
-    }
-
-    // A saved choice of recognition languages is restored; the default pair
-    // applies only when nothing usable was saved.
-    const QStringList saved =
-        store.value(QStringLiteral("LastSelectedRecognitionLanguages")).toStringList()
-            .filter(QRegularExpression(QStringLiteral("\\S+")));
-    settings->setRecognitionLanguages(saved);
-    if (settings->recognitionLanguages().isEmpty())
-        settings->setRecognitionLanguages({QStringLiteral("Russian"), QStringLiteral("English")});
-
-    if (store.contains(QStringLiteral("LastUsedScanner")))
-        values.insert(QStringLiteral("LastUsedScanner"),
-                      store.value(QStringLiteral("LastUsedScanner")).toString());
-
-    if (store.contains(QStringLiteral("PrefScanners"))) {
-        const QVariant stored = store.value(QStringLiteral("PrefScanners"));
-        // value<>() converts other stored types and gives an empty vector
-        // when that fails.
-        const QVector<QString> scanners = stored.value<QVector<QString>>();
-        QJsonArray array;
-        for (const QString &scanner : scanners) {
-            VLOG(info) << "void VorlixOCRMainWindow::loadSettings()" << " [PrefScanners] " << scanner;
-            array.append(scanner);
-        }
-        values.insert(QStringLiteral("PrefScanners"), array);
-    }
-
-    settings->setRememberedValues(values);
+    const QSettings store;
+    ocr::settings::load(store);
+    if (ocr::settings::uiLanguage.isStored(store))
+        ocr::GlobalSettings::instance()->trace(QStringLiteral("[VorlixOCRMainWindow][loadSettings]"),
+                                               ocr::settings::uiLanguage.value());
+    for (const QString &scanner : ocr::settings::preferredScanners.value())
+        VLOG(info) << "void VorlixOCRMainWindow::loadSettings()" << " [PrefScanners] " << scanner;
     VLOG(info) << "void VorlixOCRMainWindow::loadSettings()" << " [LastUsedScanner] "
-               << values.value(QStringLiteral("LastUsedScanner")).toString();
+               << ocr::settings::lastUsedScanner.value();
 }
 
 void VorlixOCRMainWindow::saveSettings()
 {
-    const ocr::GlobalSettings *settings = ocr::GlobalSettings::instance();
     QSettings store;
-    const QJsonObject values = settings->rememberedValues();
-
-    for (const char *key : kStringKeys)
-        store.setValue(QLatin1String(key), values.value(QLatin1String(key)).toString());
-
-    store.setValue(QStringLiteral("LastSelectedRecognitionLanguages"),
-                   settings->recognitionLanguages());
-    store.setValue(QStringLiteral("UiLanguage"), settings->uiLanguage());
-    store.setValue(QStringLiteral("LastUsedScanner"),
-                   values.value(QStringLiteral("LastUsedScanner")).toString());
-
-    QVector<QString> scanners;
-    const QJsonArray array = values.value(QStringLiteral("PrefScanners")).toArray();
-    for (const QJsonValue &scanner : array)
-        scanners.append(scanner.toString());
-    store.setValue(QStringLiteral("PrefScanners"), QVariant::fromValue(scanners));
-
+    ocr::settings::save(store);
     VLOG(info) << "[VorlixOCRMainWindow][saveSettings]";
 }
 
 void VorlixOCRMainWindow::slot_sendLastUseScanener(QString pref_scan)
 {
-    ocr::GlobalSettings *settings = ocr::GlobalSettings::instance();
-    QJsonObject values = settings->rememberedValues();
-    values.insert(QStringLiteral("LastUsedScanner"), pref_scan);
-    settings->setRememberedValues(values);
+    ocr::settings::lastUsedScanner.setValue(pref_scan);
 }
 
 void VorlixOCRMainWindow::slot_resiveScannerPref(std::vector<QString> _scanners)
 {
-    ocr::GlobalSettings *settings = ocr::GlobalSettings::instance();
-    QJsonObject values = settings->rememberedValues();
-    QJsonArray array;
-    for (const QString &scanner : _scanners)
-        array.append(scanner);
-    values.insert(QStringLiteral("PrefScanners"), array);
-    settings->setRememberedValues(values);
+    ocr::settings::preferredScanners.setValue(QVector<QString>(_scanners.cbegin(), _scanners.cend()));
 }
 
 // --- Languages --------------------------------------------------------------
@@ -811,13 +747,11 @@ QString VorlixOCRMainWindow::startFolder(const QString &remembered, int standard
 
 void VorlixOCRMainWindow::on_action_AddFile_triggered()
 {
-    ocr::GlobalSettings *settings = ocr::GlobalSettings::instance();
-    const QJsonObject values = settings->rememberedValues();
-    const QString folder = startFolder(values.value(QStringLiteral("LastOpenFolder")).toString(),
-                                       QStandardPaths::PicturesLocation);
+    const QString folder =
+        startFolder(ocr::settings::lastOpenFolder.value(), QStandardPaths::PicturesLocation);
 
     QString filter;
-    const QString language = settings->uiLanguage();
+    const QString language = ocr::GlobalSettings::instance()->uiLanguage();
     if (language.contains(QLatin1String("en"))) {
         filter = QStringLiteral("Images (*.png *.tif *.tiff *.jpeg *.jpg *.tga *.bmp *.gif *.pbm "
                                 "*.pgm *.ppm);;PDF ( *.pdf)");
@@ -899,18 +833,14 @@ QString VorlixOCRMainWindow::extensionOfFilter(const QString &filter)
 
 void VorlixOCRMainWindow::on_action_Export_triggered()
 {
-    ocr::GlobalSettings *settings = ocr::GlobalSettings::instance();
-    QJsonObject values = settings->rememberedValues();
-
     QFileDialog dialog(this, tr("Save Document"));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDirectory(startFolder(values.value(QStringLiteral("LastSaveFolder")).toString(),
-                                    QStandardPaths::DocumentsLocation));
+    dialog.setDirectory(savingStartFolder());
 
     const QStringList mimeTypes = d->service->exportMimeTypes();
     dialog.setMimeTypeFilters(mimeTypes);
-    QString mimeType = values.value(QStringLiteral("LastSaveMimeType")).toString();
+    QString mimeType = ocr::settings::lastSaveMimeType.value();
     if (mimeType.isEmpty() && !mimeTypes.isEmpty())
         mimeType = mimeTypes.first();
     const QMimeDatabase mimeDatabase;
@@ -948,9 +878,8 @@ void VorlixOCRMainWindow::on_action_Export_triggered()
                != QMessageBox::Yes)
         return;
 
-    values.insert(QStringLiteral("LastSaveFolder"), QFileInfo(file).absolutePath());
-    values.insert(QStringLiteral("LastSaveMimeType"), target.mimeType());
-    settings->setRememberedValues(values);
+    ocr::settings::lastSaveFolder.setValue(QFileInfo(file).absolutePath());
+    ocr::settings::lastSaveMimeType.setValue(target.mimeType());
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int result = d->service->exportFile(file, target.mimeType());
@@ -1050,13 +979,9 @@ void VorlixOCRMainWindow::buildModeButtons()
 void VorlixOCRMainWindow::on_action_SaveProjectAsPdf_triggered()
 {
     VLOG(info) << "Action export PDF.";
-    ocr::GlobalSettings *settings = ocr::GlobalSettings::instance();
-    QJsonObject values = settings->rememberedValues();
-
     QFileDialog dialog(this, tr("Save project as PDF"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDirectory(startFolder(values.value(QStringLiteral("LastSaveFolder")).toString(),
-                                    QStandardPaths::DocumentsLocation));
+    dialog.setDirectory(savingStartFolder());
     dialog.setMimeTypeFilters({QStringLiteral("application/pdf")});
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(QFileInfo(d->container->lastFilePath()).baseName());
@@ -1064,9 +989,8 @@ void VorlixOCRMainWindow::on_action_SaveProjectAsPdf_triggered()
         return;
 
     const QString file = dialog.selectedFiles().first();
-    values.insert(QStringLiteral("LastSaveFolder"), QFileInfo(file).absolutePath());
-    values.insert(QStringLiteral("LastSaveMimeType"), dialog.selectedMimeTypeFilter());
-    settings->setRememberedValues(values);
+    ocr::settings::lastSaveFolder.setValue(QFileInfo(file).absolutePath());
+    ocr::settings::lastSaveMimeType.setValue(dialog.selectedMimeTypeFilter());
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ImagesContainer::Error result = d->container->saveToPdf(file);
@@ -1083,17 +1007,12 @@ void VorlixOCRMainWindow::slot_actionExportPDF_triggered()
 
 void VorlixOCRMainWindow::slot_actionExportImage_triggered()
 {
-    ocr::GlobalSettings *settings = ocr::GlobalSettings::instance();
-    QJsonObject values = settings->rememberedValues();
-    const QString folder = startFolder(values.value(QStringLiteral("LastSaveFolder")).toString(),
-                                       QStandardPaths::DocumentsLocation);
     const QString name = QFileDialog::getSaveFileName(this, tr("save file"),
-                                                      folder + QStringLiteral("/unknown"),
+                                                      savingStartFolder() + QStringLiteral("/unknown"),
                                                       tr("PNG (*.png)"));
     if (name.isEmpty())
         return;
-    values.insert(QStringLiteral("LastSaveFolder"), QFileInfo(name).absolutePath());
-    settings->setRememberedValues(values);
+    ocr::settings::lastSaveFolder.setValue(QFileInfo(name).absolutePath());
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ImagesContainer::Error result = d->container->saveAsImages(name, QStringLiteral("png"));
