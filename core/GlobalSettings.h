@@ -12,7 +12,8 @@ namespace ocr {
 class GlobalSettingsPrivate;
 
 // The user's current choices shared by all windows: UI language, recognition
-// languages and a few remembered values. Used from the GUI thread only.
+// languages and a few remembered values. Used from the GUI thread only. What
+// of this is kept between runs is declared in Settings.h.
 class GlobalSettings : public Singleton<GlobalSettings>
 {
     friend class Singleton<GlobalSettings>;

@@ -1,20 +1,20 @@
 #include "VorlixOCRMainWindow.h"
 #include "ui_VorlixOCRMainWindow.h"
 
-#include "ExportTarget.h"
+#include "ExportController.h"
 #include "FRMessageBoxPrompt.h"
 #include "FRService.h"
-#include "FRServiceRequest.h"
 #include "GlobalSettings.h"
 #include "ImagesContainer.h"
 #include "Log.h"
-#include "MetaTypes.h"
-#include "MultiStateButton.h"
-#include "PasswordsPermissionsDialog.h"
+#include "PageNavigationController.h"
+#include "PageViewController.h"
+#include "PreviewController.h"
 #include "PreviewFileDialog.h"
-#include "QIntValidatorZeroFix.h"
 #include "ScannerSelectDialog.h"
+#include "Settings.h"
 #include "SettingsForm.h"
+#include "StartFolder.h"
 #include "VorlixOCRAboutDialog.h"
 #include "VorlixResources.h"
 
@@ -22,36 +22,19 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QLabel>
-#include <QListWidgetItem>
+#include <QListWidget>
 #include <QLocale>
 #include <QMessageBox>
-#include <QMimeDatabase>
-#include <QRegularExpression>
-#include <QScroller>
-#include <QScrollerProperties>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QSysInfo>
 #include <QUrl>
-#include <QVariant>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
-#include <cmath>
-#include <functional>
-#include <iostream>
+#include <memory>
 
 namespace {
-
-const char *const kStringKeys[] = {"LastOpenFolder", "LastSaveFolder", "LastSaveMimeType",
-                                   "LastSelectedScanner"};
 
 const QStringList &acceptedSuffixes()
 {
@@ -76,55 +59,29 @@ QString messageTitle()
     return QGuiApplication::applicationDisplayName();
 }
 
-// Cuts the thumbnail connections for the life of one thumbnail slot and makes
-// them again on every way out, so list and container never echo each other.
-class ThumbsConnectionsPause
-{
-public:
-    ThumbsConnectionsPause(std::function<void()> cut, std::function<void()> make)
-        : m_make(std::move(make))
-    {
-        cut();
-    }
-    ~ThumbsConnectionsPause() { m_make(); }
-
-private:
-    std::function<void()> m_make;
-};
-
 } // namespace
-
-using LayoutModeButton = MultiStateButton<FRService, void (FRExportSettings::*)(FRExportSettings::LayoutMode),
-                                           FRExportSettings::LayoutMode>;
-using ImageModeButton = MultiStateButton<FRService, void (FRExportSettings::*)(FRExportSettings::ImageMode),
-                                          FRExportSettings::ImageMode>;
 
 class VorlixOCRMainWindowPrivate
 {
 public:
-    Ui::VorlixOCRMainWindow *ui = nullptr;
-    FRService *service = nullptr;
-    FRServiceRequest *request = nullptr;
+    QScopedPointer<Ui::VorlixOCRMainWindow> ui{new Ui::VorlixOCRMainWindow};
+    // Owned here in this order, not by a Qt parent: the controllers use the
+    // service and go first; the engine then shuts down, and reports any
+    // failure, before the window deletes a single widget.
+    std::unique_ptr<FRService> service;
+    // Qt children of the window; neither sends a signal while destroyed, so
+    // when they go among the widgets does not matter.
     ImagesContainer *container = nullptr;
     SettingsForm *settingsForm = nullptr;
-    QDialog *scannerDialog = nullptr;
-    QWidget *zoomSpacer = nullptr;
-    LayoutModeButton *layoutButton = nullptr;
-    ImageModeButton *imageButton = nullptr;
+    std::unique_ptr<PreviewController> preview;
+    std::unique_ptr<PageNavigationController> navigation;
+    std::unique_ptr<PageViewController> pageView;
+    std::unique_ptr<ExportController> exporter;
     // Recognition runs inside a slot that lets events through; a close that
     // arrives meanwhile waits until the service has returned.
     bool recognitionRunning = false;
     bool closeAfterRecognition = false;
 };
-
-// Puts a new widget in the place of an old one anywhere in a layout tree and
-// deletes the old one.
-static void replaceInLayout(QLayout *layout, QWidget *oldWidget, QWidget *newWidget)
-{
-    if (QLayoutItem *item = layout->replaceWidget(oldWidget, newWidget, Qt::FindChildrenRecursively))
-        delete item;
-    delete oldWidget;
-}
 
 VorlixOCRMainWindow::VorlixOCRMainWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -133,32 +90,22 @@ VorlixOCRMainWindow::VorlixOCRMainWindow(QWidget *parent)
     vorlix::initResources();
     static FRMessageBoxPrompt messageBoxes; // before the service: its engine start may fail
     FRUserPrompt::install(&messageBoxes);
-    d->service = new FRService;
-    d->request = new FRServiceRequest;
-    d->container = new ImagesContainer;
+    d->service = std::make_unique<FRService>();
+    d->container = new ImagesContainer(this);
     VLOG(debug) << "VorlixOCRMainWindow::VorlixOCRMainWindow(QWidget*)";
 
-    d->ui = new Ui::VorlixOCRMainWindow;
     d->ui->setupUi(this);
-    Ui::VorlixOCRMainWindow *ui = d->ui;
+    Ui::VorlixOCRMainWindow *ui = d->ui.data();
     ImagesContainer *container = d->container;
-    FRService *service = d->service;
+    FRService *service = d->service.get();
     ui->menu_Export->setEnabled(false);
 
-    connect(d->request, &FRServiceRequest::signal_sendSettings, service,
-            &FRService::slot_setupFRSevice);
     connect(service, &FRService::progressChanged, ui->progressBar, &QProgressBar::setValue);
     connect(container, &ImagesContainer::signal_pagesInserted, service,
             &FRService::insertEmptyPages);
-    connect(container, &ImagesContainer::signal_pagesInserted, this,
-            [ui](size_t, size_t) { ui->menu_Export->setEnabled(true); });
     connect(container, &ImagesContainer::pageMoved, service, &FRService::movePage);
     connect(container, &ImagesContainer::pageDeleted, service, &FRService::deletePage);
     connect(container, &ImagesContainer::pagesCleared, service, &FRService::clearPages);
-    connect(service, &FRService::previewCreated, this, [this] {
-        d->ui->documentBrowser->load(QUrl(
-            d->service->previewPageUrl(static_cast<size_t>(d->container->currentIndex()))));
-    });
     connect(ui->action_ExportImage, &QAction::triggered, this,
             &VorlixOCRMainWindow::slot_actionExportImage_triggered);
     connect(ui->action_ExportPDF, &QAction::triggered, this,
@@ -169,19 +116,17 @@ VorlixOCRMainWindow::VorlixOCRMainWindow(QWidget *parent)
     ui->splitter->setSizes({10000, 100000, 100000});
     ui->thumbsListWidget->hide();
     ui->previewControlsWidget->setEnabled(false);
-    d->zoomSpacer = new QWidget(ui->toolBar);
-    d->zoomSpacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    ui->toolBar->insertWidget(ui->action_ZoomIn, d->zoomSpacer);
+    auto *zoomSpacer = new QWidget(ui->toolBar);
+    zoomSpacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    ui->toolBar->insertWidget(ui->action_ZoomIn, zoomSpacer);
     ui->pageNavigationWidget->hide();
     ui->progressBar->hide();
     connect(container, &ImagesContainer::progressChanged, ui->progressBar, &QProgressBar::setValue);
     // The container refuses new pages while an import runs; the ways to add
     // them are closed meanwhile.
-    connect(container, &ImagesContainer::importRunningChanged, this, [this](bool running) {
-        if (!d->ui)
-            return;
-        d->ui->action_AddFile->setEnabled(!running);
-        d->ui->action_AddScanner->setEnabled(!running);
+    connect(container, &ImagesContainer::importRunningChanged, this, [ui](bool running) {
+        ui->action_AddFile->setEnabled(!running);
+        ui->action_AddScanner->setEnabled(!running);
     });
 
     loadSettings();
@@ -217,90 +162,28 @@ VorlixOCRMainWindow::VorlixOCRMainWindow(QWidget *parent)
             [bar = statusBar()](const QString &text) { bar->showMessage(text); });
     updateLanguagesLabel(settings->uiLanguage(), settings->recognitionLanguageNames());
 
-    initPreviewControls();
-
-    // One validator for the life of the window; page changes only set the text.
-    ui->pageLineEdit->setValidator(new QIntValidatorZeroFix(0, 100000, this));
-    connect(container, &ImagesContainer::pagesChanged, this,
-            &VorlixOCRMainWindow::updateNavigation);
-    connect(ui->firstPageButton, &QPushButton::clicked, container,
-            &ImagesContainer::setFirstAsCurrentPage);
-    connect(ui->prevPageButton, &QPushButton::clicked, container,
-            &ImagesContainer::decrementCurrentPage);
-    connect(ui->nextPageButton, &QPushButton::clicked, container,
-            &ImagesContainer::incrementCurrentPage);
-    connect(ui->lastPageButton, &QPushButton::clicked, container,
-            &ImagesContainer::setLastAsCurrentPage);
-    connect(ui->pageLineEdit, &QLineEdit::returnPressed, this, [this] {
-        bool ok = false;
-        const uint page = d->ui->pageLineEdit->text().toUInt(&ok);
-        if (ok)
-            d->container->setCurrentPage(page);
-    });
-
-    connect(ui->action_PageUp, &QAction::triggered, container, &ImagesContainer::moveCurrentPageUp);
-    connect(ui->action_PageDown, &QAction::triggered, container,
-            &ImagesContainer::moveCurrentPageDown);
-    connect(ui->action_PageRotate90Cw, &QAction::triggered, container,
-            [container] { container->rotateCurrentPage(90); });
-    connect(ui->action_PageRotate90Ccw, &QAction::triggered, container,
-            [container] { container->rotateCurrentPage(270); });
-    connect(ui->action_PageRotate180, &QAction::triggered, container,
-            [container] { container->rotateCurrentPage(180); });
-    connect(ui->action_PageDelete, &QAction::triggered, container,
-            &ImagesContainer::deleteCurrentPage);
-    connect(ui->action_DocumentClear, &QAction::triggered, container, &ImagesContainer::clear);
-
-    connectThumbs();
-
-    connect(container, &ImagesContainer::signal_currentImageChanged, this,
-            &VorlixOCRMainWindow::displayInputImage);
-
-    ui->imageLabel->installEventFilter(this);
-    ui->thumbsListWidget->installEventFilter(this);
+    d->preview = std::make_unique<PreviewController>(ui, service);
+    d->navigation = std::make_unique<PageNavigationController>(ui, container);
+    d->pageView = std::make_unique<PageViewController>(ui, service, container);
+    d->exporter = std::make_unique<ExportController>(this, service, container);
 
     VLOG(info) << "Init main window.";
-
-    // Drag the page with the left button; no flicking, no overshoot.
-    QWidget *viewport = ui->imageScrollArea->viewport();
-    QScroller::grabGesture(viewport, QScroller::LeftMouseButtonGesture);
-    QScroller *scroller = QScroller::scroller(viewport);
-    QScrollerProperties properties = scroller->scrollerProperties();
-    properties.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy,
-                               QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
-    properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy,
-                               QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
-    properties.setScrollMetric(QScrollerProperties::MinimumVelocity, 999999);
-    scroller->setScrollerProperties(properties);
-
     loadLanguage(settings->uiLanguage());
 }
 
 VorlixOCRMainWindow::~VorlixOCRMainWindow()
 {
     saveSettings();
-    if (d->settingsForm) {
-        d->settingsForm->disconnect();
-        delete d->settingsForm;
-        d->settingsForm = nullptr;
-    }
-    // Widgets first: the form's slots must not run against a container that
-    // is already gone.
-    disconnectThumbs();
-    delete d->ui;
-    d->ui = nullptr;
-    delete d->container;
-    d->container = nullptr;
-    delete d->request;
-    d->request = nullptr;
-    // Shuts the engine down.
-    delete d->service;
-    d->service = nullptr;
+}
+
+size_t VorlixOCRMainWindow::zoom() const
+{
+    return d->pageView->zoom();
 }
 
 FRService *VorlixOCRMainWindow::service() const
 {
-    return d->service;
+    return d->service.get();
 }
 
 ImagesContainer *VorlixOCRMainWindow::container() const
@@ -341,10 +224,7 @@ void VorlixOCRMainWindow::loadSelectedFiles(const QStringList &fileNames)
             statusBar()->showMessage(heading + QLatin1Char(' ') + error, 10000);
         return;
     }
-    ocr::GlobalSettings *settings = ocr::GlobalSettings::instance();
-    QJsonObject values = settings->rememberedValues();
-    values.insert(QStringLiteral("LastOpenFolder"), QFileInfo(fileNames.first()).absolutePath());
-    settings->setRememberedValues(values);
+    ocr::settings::lastOpenFolder.setValue(QFileInfo(fileNames.first()).absolutePath());
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     d->ui->progressBar->setValue(0);
@@ -360,9 +240,6 @@ void VorlixOCRMainWindow::loadSelectedFiles(const QStringList &fileNames)
                               QMessageBox::Ok);
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    // A window closed during the import has already torn down its form.
-    if (!d->ui)
-        return;
     if (d->ui->thumbsListWidget->selectedItems().isEmpty() && d->ui->thumbsListWidget->count() > 0)
         d->ui->thumbsListWidget->setCurrentRow(0);
 
@@ -400,7 +277,9 @@ void VorlixOCRMainWindow::loadLanguage(const QString &lang)
         qDebug() << "Error installTranslator: m_appTranslator";
 
     retranslateForm();
-    buildModeButtons();
+    // New mode buttons, in their first states.
+    if (d->preview)
+        d->preview->buildModeButtons();
     if (d->settingsForm) {
         d->settingsForm->retranslate();
         // Rebuilds the language tabs under the new catalogue and hands the
@@ -415,95 +294,32 @@ void VorlixOCRMainWindow::loadLanguage(const QString &lang)
 
 void VorlixOCRMainWindow::loadSettings()
 {
-    // The store keeps "PrefScanners" as a serialised QVector<QString>, which
-    // only reads back once the type's stream operators are known.
-    ocr::registerMetaTypes();
-    ocr::GlobalSettings *settings = ocr::GlobalSettings::instance();
-    QSettings store;
-    QJsonObject values;
-
-    for (const char *key : kStringKeys)
-        values.insert(QLatin1String(key), store.value(QLatin1String(key)).toString());
-
-    if (store.contains(QStringLiteral("UiLanguage"))) {
-        const QString language = store.value(QStringLiteral("UiLanguage")).toString();
-        values.insert(QStringLiteral("m_currLang"), language);
-        settings->setUiLanguage(language);
-        settings->trace(QStringLiteral("[VorlixOCRMainWindow][loadSettings]"), language);
-    }
-
-    // A saved choice of recognition languages is restored; the default pair
-    // applies only when nothing usable was saved.
-    const QStringList saved =
-        store.value(QStringLiteral("LastSelectedRecognitionLanguages")).toStringList()
-            .filter(QRegularExpression(QStringLiteral("\\S+")));
-    settings->setRecognitionLanguages(saved);
-    if (settings->recognitionLanguages().isEmpty())
-        settings->setRecognitionLanguages({QStringLiteral("Russian"), QStringLiteral("English")});
-
-    if (store.contains(QStringLiteral("LastUsedScanner")))
-        values.insert(QStringLiteral("LastUsedScanner"),
-                      store.value(QStringLiteral("LastUsedScanner")).toString());
-
-    if (store.contains(QStringLiteral("PrefScanners"))) {
-        const QVariant stored = store.value(QStringLiteral("PrefScanners"));
-        // value<>() converts other stored types and gives an empty vector
-        // when that fails.
-        const QVector<QString> scanners = stored.value<QVector<QString>>();
-        QJsonArray array;
-        for (const QString &scanner : scanners) {
-            VLOG(info) << "void VorlixOCRMainWindow::loadSettings()" << " [PrefScanners] " << scanner;
-            array.append(scanner);
-        }
-        values.insert(QStringLiteral("PrefScanners"), array);
-    }
-
-    settings->setRememberedValues(values);
+    const QSettings store;
+    ocr::settings::load(store);
+    if (ocr::settings::uiLanguage.isStored(store))
+        ocr::GlobalSettings::instance()->trace(QStringLiteral("[VorlixOCRMainWindow][loadSettings]"),
+                                               ocr::settings::uiLanguage.value());
+    for (const QString &scanner : ocr::settings::preferredScanners.value())
+        VLOG(info) << "void VorlixOCRMainWindow::loadSettings()" << " [PrefScanners] " << scanner;
     VLOG(info) << "void VorlixOCRMainWindow::loadSettings()" << " [LastUsedScanner] "
-               << values.value(QStringLiteral("LastUsedScanner")).toString();
+               << ocr::settings::lastUsedScanner.value();
 }
 
 void VorlixOCRMainWindow::saveSettings()
 {
-    const ocr::GlobalSettings *settings = ocr::GlobalSettings::instance();
     QSettings store;
-    const QJsonObject values = settings->rememberedValues();
-
-    for (const char *key : kStringKeys)
-        store.setValue(QLatin1String(key), values.value(QLatin1String(key)).toString());
-
-    store.setValue(QStringLiteral("LastSelectedRecognitionLanguages"),
-                   settings->recognitionLanguages());
-    store.setValue(QStringLiteral("UiLanguage"), settings->uiLanguage());
-    store.setValue(QStringLiteral("LastUsedScanner"),
-                   values.value(QStringLiteral("LastUsedScanner")).toString());
-
-    QVector<QString> scanners;
-    const QJsonArray array = values.value(QStringLiteral("PrefScanners")).toArray();
-    for (const QJsonValue &scanner : array)
-        scanners.append(scanner.toString());
-    store.setValue(QStringLiteral("PrefScanners"), QVariant::fromValue(scanners));
-
+    ocr::settings::save(store);
     VLOG(info) << "[VorlixOCRMainWindow][saveSettings]";
 }
 
 void VorlixOCRMainWindow::slot_sendLastUseScanener(QString pref_scan)
 {
-    ocr::GlobalSettings *settings = ocr::GlobalSettings::instance();
-    QJsonObject values = settings->rememberedValues();
-    values.insert(QStringLiteral("LastUsedScanner"), pref_scan);
-    settings->setRememberedValues(values);
+    ocr::settings::lastUsedScanner.setValue(pref_scan);
 }
 
 void VorlixOCRMainWindow::slot_resiveScannerPref(std::vector<QString> _scanners)
 {
-    ocr::GlobalSettings *settings = ocr::GlobalSettings::instance();
-    QJsonObject values = settings->rememberedValues();
-    QJsonArray array;
-    for (const QString &scanner : _scanners)
-        array.append(scanner);
-    values.insert(QStringLiteral("PrefScanners"), array);
-    settings->setRememberedValues(values);
+    ocr::settings::preferredScanners.setValue(QVector<QString>(_scanners.cbegin(), _scanners.cend()));
 }
 
 // --- Languages --------------------------------------------------------------
@@ -546,231 +362,46 @@ void VorlixOCRMainWindow::updateLanguagesLabel(const QString &uiLanguage, const 
     m_statusLabel->setText(languagesLabelText(names));
 }
 
-// --- Navigation and thumbnails ----------------------------------------------
-
-void VorlixOCRMainWindow::updateNavigation(size_t currentPage, size_t pagesCount)
-{
-    Ui::VorlixOCRMainWindow *ui = d->ui;
-    const size_t c = currentPage;
-    const size_t n = pagesCount;
-    ui->firstPageButton->setEnabled(c > 1);
-    ui->prevPageButton->setEnabled(c > 1);
-    ui->nextPageButton->setEnabled(c < n);
-    ui->lastPageButton->setEnabled(c < n);
-
-    ui->pageLineEdit->setText(QString::number(c));
-    ui->pagesCountLabel->setText(QStringLiteral(" / ") + QString::number(n));
-    ui->pageNavigationWidget->setVisible(n > 1);
-
-    const bool pages = n > 0;
-    for (QAction *action :
-         {ui->action_SaveProjectAsPdf, ui->action_PageRotate90Cw, ui->action_PageRotate90Ccw,
-          ui->action_PageRotate180, ui->action_PageDelete, ui->action_DocumentClear,
-          ui->action_OCR, ui->action_ScreenFit})
-        action->setEnabled(pages);
-    ui->action_PageUp->setEnabled(c > 1);
-    ui->action_PageDown->setEnabled(c < n);
-    const bool zoomable = pages && !ui->action_ScreenFit->isChecked();
-    ui->action_ZoomIn->setEnabled(zoomable);
-    ui->action_ZoomOut->setEnabled(zoomable && m_zoom > 5);
-    if (!pages) {
-        ui->action_Export->setEnabled(false);
-        ui->previewControlsWidget->setEnabled(false);
-    }
-}
-
-void VorlixOCRMainWindow::connectThumbs()
-{
-    ImagesContainer *container = d->container;
-    m_thumbsConnections = {
-        connect(container, &ImagesContainer::pagesChanged, this,
-                &VorlixOCRMainWindow::thumbs_pagesChanged),
-        connect(container, &ImagesContainer::signal_currentImageChanged, this,
-                &VorlixOCRMainWindow::thumbs_currentImageChanged),
-        connect(container, &ImagesContainer::signal_pagesInserted, this,
-                &VorlixOCRMainWindow::thumbs_pagesInserted),
-        connect(container, &ImagesContainer::pageDeleted, this,
-                &VorlixOCRMainWindow::thumbs_pageDeleted),
-        connect(container, &ImagesContainer::pageMoved, this,
-                &VorlixOCRMainWindow::thumbs_pageMoved),
-        connect(container, &ImagesContainer::pagesCleared, this,
-                &VorlixOCRMainWindow::thumbs_pagesCleared),
-        connect(d->ui->thumbsListWidget, &QListWidget::currentRowChanged, this,
-                &VorlixOCRMainWindow::thumbs_currentRowChanged)};
-}
-
-void VorlixOCRMainWindow::disconnectThumbs()
-{
-    for (const QMetaObject::Connection &connection : qAsConst(m_thumbsConnections))
-        disconnect(connection);
-    m_thumbsConnections.clear();
-}
-
-#define VORLIX_PAUSE_THUMBS                                                                    \
-    ThumbsConnectionsPause pause([this] { disconnectThumbs(); }, [this] { connectThumbs(); })
-
-QIcon VorlixOCRMainWindow::thumbnailIcon(const QImage &image) const
-{
-    return QIcon(QPixmap::fromImage(image).scaled(300, 300, Qt::KeepAspectRatio,
-                                                  Qt::SmoothTransformation));
-}
-
-void VorlixOCRMainWindow::thumbs_pagesChanged(size_t currentPage, size_t)
-{
-    VORLIX_PAUSE_THUMBS;
-    d->ui->thumbsListWidget->setCurrentRow(static_cast<int>(currentPage) - 1);
-}
-
-void VorlixOCRMainWindow::thumbs_currentImageChanged(QImage image)
-{
-    VORLIX_PAUSE_THUMBS;
-    if (QListWidgetItem *item = d->ui->thumbsListWidget->currentItem())
-        item->setIcon(thumbnailIcon(image));
-}
-
-void VorlixOCRMainWindow::thumbs_pagesInserted(size_t count, size_t beforeIndex)
-{
-    VORLIX_PAUSE_THUMBS;
-    VLOG(debug) << "thumbs_pagesInserted(" << count << ", " << beforeIndex << ")";
-    QListWidget *list = d->ui->thumbsListWidget;
-    for (size_t i = beforeIndex; i < beforeIndex + count; ++i) {
-        auto *item = new QListWidgetItem(thumbnailIcon(d->container->getImage(static_cast<int>(i))),
-                                         QString());
-        list->insertItem(static_cast<int>(i), item);
-    }
-    list->show();
-}
-
-void VorlixOCRMainWindow::thumbs_pageDeleted(size_t pageIndex)
-{
-    VORLIX_PAUSE_THUMBS;
-    QListWidget *list = d->ui->thumbsListWidget;
-    delete list->takeItem(static_cast<int>(pageIndex));
-    if (list->count() == 0)
-        list->hide();
-    if (d->container->isEmpty())
-        d->ui->menu_Export->setEnabled(false);
-}
-
-void VorlixOCRMainWindow::thumbs_pageMoved(size_t pageIndexFrom, size_t pageIndexTo)
-{
-    VORLIX_PAUSE_THUMBS;
-    QListWidget *list = d->ui->thumbsListWidget;
-    QListWidgetItem *from = list->item(static_cast<int>(pageIndexFrom));
-    QListWidgetItem *to = list->item(static_cast<int>(pageIndexTo));
-    if (!from || !to)
-        return;
-    const QIcon icon = from->icon();
-    from->setIcon(to->icon());
-    to->setIcon(icon);
-}
-
-void VorlixOCRMainWindow::thumbs_pagesCleared()
-{
-    VORLIX_PAUSE_THUMBS;
-    d->ui->thumbsListWidget->clear();
-    d->ui->thumbsListWidget->hide();
-    d->ui->menu_Export->setEnabled(false);
-}
-
-void VorlixOCRMainWindow::thumbs_currentRowChanged(int currentRow)
-{
-    VORLIX_PAUSE_THUMBS;
-    d->container->setCurrentPage(static_cast<size_t>(currentRow + 1));
-}
-
-#undef VORLIX_PAUSE_THUMBS
-
-int VorlixOCRMainWindow::thumbnailIconWidth(int listWidth, int autoScrollMargin, int spacing)
-{
-    const int w = listWidth - autoScrollMargin - 2 * spacing;
-    return 8 * w > 9 ? 8 * w / 10 : 0;
-}
-
-void VorlixOCRMainWindow::adjustThumbnailIconSize()
-{
-    QListWidget *list = d->ui->thumbsListWidget;
-    const int width = thumbnailIconWidth(list->width(), list->autoScrollMargin(), list->spacing());
-    if (width > 0)
-        list->setIconSize(QSize(width, 100000));
-}
-
-// --- Page view and zoom -------------------------------------------------------
-
-void VorlixOCRMainWindow::displayInputImage(QImage image)
-{
-    Ui::VorlixOCRMainWindow *ui = d->ui;
-    QWebEngineView *browser = ui->documentBrowser;
-    if (ui->action_ScreenFit->isChecked()) {
-        ui->imageLabel->setPixmap(QPixmap::fromImage(image).scaled(
-            ui->imageLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        double contentsHeight = browser->page()->contentsSize().height();
-        if (contentsHeight <= 0)
-            contentsHeight = 0.1;
-        const double factor = browser->height() / contentsHeight;
-        browser->page()->setZoomFactor(factor);
-        browser->setZoomFactor(factor);
-        browser->updateGeometry();
-    } else {
-        if (m_zoom == 100 || image.isNull()) {
-            ui->imageLabel->setPixmap(QPixmap::fromImage(image));
-        } else {
-            const auto scaledSide = [this](int side) {
-                return static_cast<int>(
-                    std::floor(std::floor(double(side) * double(m_zoom) + 0.5) / 100.0 + 0.5));
-            };
-            ui->imageLabel->setPixmap(QPixmap::fromImage(image).scaled(
-                scaledSide(image.width()), scaledSide(image.height()), Qt::KeepAspectRatio,
-                Qt::SmoothTransformation));
-        }
-        browser->setZoomFactor(double(m_zoom) / 100.0);
-    }
-    showPreviewOfCurrentPage();
-}
-
-void VorlixOCRMainWindow::showPreviewOfCurrentPage()
-{
-    d->ui->documentBrowser->load(
-        QUrl(d->service->previewPageUrl(static_cast<size_t>(d->container->currentIndex()))));
-}
+// --- Page view, preview controls and export -----------------------------------
 
 void VorlixOCRMainWindow::on_action_ZoomIn_triggered()
 {
-    m_zoom += 5;
-    d->ui->action_ZoomOut->setEnabled(true);
-    displayInputImage(d->container->currentImage());
+    d->pageView->zoomIn();
 }
 
 void VorlixOCRMainWindow::on_action_ZoomOut_triggered()
 {
-    if (m_zoom > 5)
-        m_zoom -= 5;
-    d->ui->action_ZoomOut->setEnabled(m_zoom > 5);
-    displayInputImage(d->container->currentImage());
+    d->pageView->zoomOut();
 }
 
 void VorlixOCRMainWindow::on_action_ScreenFit_toggled(bool toggled)
 {
-    Ui::VorlixOCRMainWindow *ui = d->ui;
-    if (toggled)
-        ui->imageLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    else
-        ui->imageLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    ui->action_ZoomIn->setEnabled(!toggled);
-    ui->action_ZoomOut->setEnabled(!toggled);
-    m_zoom = 100;
-    displayInputImage(d->container->currentImage());
+    d->pageView->setFitToView(toggled);
 }
 
-bool VorlixOCRMainWindow::eventFilter(QObject *watched, QEvent *event)
+void VorlixOCRMainWindow::on_previewPasswordButton_toggled(bool checked)
 {
-    if (event->type() == QEvent::Resize && d->ui) {
-        if (watched == d->ui->imageLabel && d->ui->action_ScreenFit->isChecked())
-            displayInputImage(d->container->currentImage());
-        else if (watched == d->ui->thumbsListWidget)
-            adjustThumbnailIconSize();
-    }
-    return QMainWindow::eventFilter(watched, event);
+    d->preview->passwordButtonToggled(checked);
+}
+
+void VorlixOCRMainWindow::on_action_Export_triggered()
+{
+    d->exporter->exportDocument();
+}
+
+void VorlixOCRMainWindow::on_action_SaveProjectAsPdf_triggered()
+{
+    d->exporter->savePagesAsPdf();
+}
+
+void VorlixOCRMainWindow::slot_actionExportPDF_triggered()
+{
+    on_action_SaveProjectAsPdf_triggered();
+}
+
+void VorlixOCRMainWindow::slot_actionExportImage_triggered()
+{
+    d->exporter->savePagesAsImages();
 }
 
 void VorlixOCRMainWindow::closeEvent(QCloseEvent *event)
@@ -799,28 +430,13 @@ void VorlixOCRMainWindow::changeEvent(QEvent *event)
 
 // --- Document flows ---------------------------------------------------------
 
-QString VorlixOCRMainWindow::startFolder(const QString &remembered, int standardLocation)
-{
-    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
-        return remembered;
-    const QStringList locations = QStandardPaths::standardLocations(
-        static_cast<QStandardPaths::StandardLocation>(standardLocation));
-    for (const QString &location : locations) {
-        if (QFileInfo(location).isDir())
-            return location;
-    }
-    return QDir::currentPath();
-}
-
 void VorlixOCRMainWindow::on_action_AddFile_triggered()
 {
-    ocr::GlobalSettings *settings = ocr::GlobalSettings::instance();
-    const QJsonObject values = settings->rememberedValues();
-    const QString folder = startFolder(values.value(QStringLiteral("LastOpenFolder")).toString(),
-                                       QStandardPaths::PicturesLocation);
+    const QString folder = vorlix::startFolder(ocr::settings::lastOpenFolder.value(),
+                                               QStandardPaths::PicturesLocation);
 
     QString filter;
-    const QString language = settings->uiLanguage();
+    const QString language = ocr::GlobalSettings::instance()->uiLanguage();
     if (language.contains(QLatin1String("en"))) {
         filter = QStringLiteral("Images (*.png *.tif *.tiff *.jpeg *.jpg *.tga *.bmp *.gif *.pbm "
                                 "*.pgm *.ppm);;PDF ( *.pdf)");
@@ -838,7 +454,6 @@ void VorlixOCRMainWindow::on_action_AddFile_triggered()
 void VorlixOCRMainWindow::on_action_AddScanner_triggered()
 {
     SaneCore::ScannerSelectDialog *dialog = SaneCore::ScannerSelectDialog::instance();
-    d->scannerDialog = dialog;
     dialog->loadTranslation(ocr::GlobalSettings::instance()->uiLanguage());
     if (dialog->exec() == QDialog::Accepted) {
         const QList<QImage> images = dialog->images();
@@ -851,7 +466,7 @@ void VorlixOCRMainWindow::on_action_AddScanner_triggered()
 void VorlixOCRMainWindow::on_action_OCR_triggered()
 {
     VLOG(debug) << "void VorlixOCRMainWindow::on_action_OCR_triggered()";
-    Ui::VorlixOCRMainWindow *ui = d->ui;
+    Ui::VorlixOCRMainWindow *ui = d->ui.data();
     ui->toolBar->setEnabled(false);
     ui->pageNavigationWidget->setEnabled(false);
     ui->thumbsListWidget->setEnabled(false);
@@ -875,12 +490,7 @@ void VorlixOCRMainWindow::on_action_OCR_triggered()
     ui->progressBar->hide();
     QApplication::restoreOverrideCursor();
 
-    const QUrl url(d->service->previewPageUrl(static_cast<size_t>(d->container->currentIndex())));
-    ui->documentBrowser->load(url);
-    if (QSysInfo::productType().contains(QLatin1String("redos"))) {
-        ui->documentBrowser->reload();
-        ui->documentBrowser->load(url);
-    }
+    d->pageView->showRecognisedPreview();
 
     ui->menubar->setEnabled(true);
     ui->thumbsListWidget->setEnabled(true);
@@ -893,217 +503,13 @@ void VorlixOCRMainWindow::on_action_OCR_triggered()
     }
 }
 
-QString VorlixOCRMainWindow::extensionOfFilter(const QString &filter)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[^\\(]*\\(\\*\\.([^\\s\\)]+).*$"));
-    const QRegularExpressionMatch match = pattern.match(filter);
-    return match.hasMatch() ? match.captured(1) : QString();
-}
-
-void VorlixOCRMainWindow::on_action_Export_triggered()
-{
-    ocr::GlobalSettings *settings = ocr::GlobalSettings::instance();
-    QJsonObject values = settings->rememberedValues();
-
-    QFileDialog dialog(this, tr("Save Document"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDirectory(startFolder(values.value(QStringLiteral("LastSaveFolder")).toString(),
-                                    QStandardPaths::DocumentsLocation));
-
-    const QStringList mimeTypes = d->service->exportMimeTypes();
-    dialog.setMimeTypeFilters(mimeTypes);
-    QString mimeType = values.value(QStringLiteral("LastSaveMimeType")).toString();
-    if (mimeType.isEmpty() && !mimeTypes.isEmpty())
-        mimeType = mimeTypes.first();
-    const QMimeDatabase mimeDatabase;
-    dialog.selectMimeTypeFilter(mimeType);
-    dialog.setDefaultSuffix(mimeDatabase.mimeTypeForName(mimeType).preferredSuffix());
-    dialog.selectFile(QFileInfo(d->container->lastFilePath()).baseName());
-
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
-        std::cout << filter.toStdString() << std::endl;
-        const QString extension = extensionOfFilter(filter);
-        if (extension.isEmpty())
-            return;
-        std::cout << extension.toStdString() << std::endl;
-        dialog.setDefaultSuffix(extension);
-        dialog.selectMimeTypeFilter(QMimeDatabase()
-                                        .mimeTypeForFile(QStringLiteral("file_name_template.")
-                                                             + extension,
-                                                         QMimeDatabase::MatchExtension)
-                                        .name());
-    });
-
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-
-    const QString chosen = dialog.selectedFiles().first();
-    const ExportTarget target =
-        ExportTarget::forTypedName(chosen, dialog.selectedMimeTypeFilter(), mimeTypes);
-    const QString file = target.filePath();
-    // The dialog asked about replacing the name it was given, not about the
-    // name with the type's suffix added.
-    if (file != chosen && QFileInfo::exists(file)
-        && QMessageBox::question(this, tr("Vorlix OCR"),
-                                 tr("%1 already exists. Do you want to replace it?").arg(file),
-                                 QMessageBox::Yes | QMessageBox::No)
-               != QMessageBox::Yes)
-        return;
-
-    values.insert(QStringLiteral("LastSaveFolder"), QFileInfo(file).absolutePath());
-    values.insert(QStringLiteral("LastSaveMimeType"), target.mimeType());
-    settings->setRememberedValues(values);
-
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int result = d->service->exportFile(file, target.mimeType());
-    QApplication::restoreOverrideCursor();
-    if (result != 0)
-        return;
-
-    const QMessageBox::StandardButton answer = QMessageBox::question(
-        this, tr("Vorlix OCR"),
-        tr("Would you like to open %1 with a suitable application?").arg(file),
-        QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::Yes)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
-}
-
-void VorlixOCRMainWindow::on_previewPasswordButton_toggled(bool checked)
-{
-    FRService *service = d->service;
-    if (!checked) {
-        service->setPdfEncryptionRequested(false);
-        // The carrier's copy follows the button, so a later check-box change
-        // does not switch protection on or off behind the user's back.
-        d->request->setPdfEncryptionRequested(false);
-        return;
-    }
-    PasswordsPermissionsDialog dialog(service->pdfEncryptionInfo(), this);
-    if (dialog.exec() == QDialog::Accepted) {
-        service->setPdfEncryptionRequested(true);
-        service->setPdfEncryptionInfo(dialog.pdfEncryptionInfo());
-        d->request->setPdfEncryptionRequested(true);
-    } else {
-        d->ui->previewPasswordButton->setChecked(false);
-        service->setPdfEncryptionRequested(false);
-    }
-}
-
 void VorlixOCRMainWindow::retranslateForm()
 {
     d->ui->retranslateUi(this);
     // The form's texts for the two mode buttons are those of their first
-    // states; the buttons show the tool tip of the state they are in.
-    if (d->layoutButton)
-        d->layoutButton->setToolTip(d->layoutButton->states().at(d->layoutButton->currentState()).text);
-    if (d->imageButton)
-        d->imageButton->setToolTip(d->imageButton->states().at(d->imageButton->currentState()).text);
-}
-
-void VorlixOCRMainWindow::initPreviewControls()
-{
-    Ui::VorlixOCRMainWindow *ui = d->ui;
-    FRServiceRequest *request = d->request;
-    connect(ui->previewColorsButton, &QPushButton::toggled, request,
-            &FRServiceRequest::setKeepTextAndBackgroundColor);
-    connect(ui->previewRunTitlesButton, &QPushButton::toggled, request,
-            &FRServiceRequest::setWriteRunningTitles);
-    connect(ui->previewLinesButton, &QPushButton::toggled, request, &FRServiceRequest::setKeepLines);
-    connect(ui->previewWriteUrlsButton, &QPushButton::toggled, request,
-            &FRServiceRequest::setWriteLinks);
-    connect(ui->previewHighlightErrorsButton, &QPushButton::toggled, request,
-            &FRServiceRequest::setHighlightErrors);
-    buildModeButtons();
-}
-
-void VorlixOCRMainWindow::buildModeButtons()
-{
-    Ui::VorlixOCRMainWindow *ui = d->ui;
-    QLayout *layout = ui->previewControlsWidget->layout();
-
-    auto *layoutButton = new LayoutModeButton(
-        ui->previewControlsWidget, d->service, &FRExportSettings::setLayoutMode,
-        {{FRExportSettings::ExactCopy, QStringLiteral(":/preview_hard.png"), tr("Exact copy")},
-         {FRExportSettings::Paragraphs, QStringLiteral(":/paragraph.png"), tr("Paragraphs")},
-         {FRExportSettings::ParagraphsAndFonts, QStringLiteral(":/paragraph_fonts.png"),
-          tr("Paragraphs and fonts")},
-         {FRExportSettings::FullFlexible, QStringLiteral(":/preview_flex.png"), tr("Full flexible")}},
-        0);
-    layoutButton->setObjectName(QStringLiteral("previewLayoutButton"));
-    replaceInLayout(layout, ui->previewLayoutButton, layoutButton);
-    ui->previewLayoutButton = layoutButton;
-    d->layoutButton = layoutButton;
-
-    auto *imageButton = new ImageModeButton(
-        ui->previewControlsWidget, d->service, &FRExportSettings::setImageMode,
-        {{FRExportSettings::ImageOnText, QStringLiteral(":/image_on_text.png"), tr("Image on text")},
-         {FRExportSettings::TextOnImage, QStringLiteral(":/text_on_image.png"), tr("Text on image")},
-         {FRExportSettings::TextWithPictures, QStringLiteral(":/text_with_pictures.png"),
-          tr("Text with pictures")},
-         {FRExportSettings::TextOnly, QStringLiteral(":/font.png"), tr("Text only")},
-         {FRExportSettings::ImageOnly, QStringLiteral(":/image.png"), tr("Image only")}},
-        0);
-    imageButton->setObjectName(QStringLiteral("previewPicturesButton"));
-    replaceInLayout(layout, ui->previewPicturesButton, imageButton);
-    ui->previewPicturesButton = imageButton;
-    d->imageButton = imageButton;
-}
-
-void VorlixOCRMainWindow::on_action_SaveProjectAsPdf_triggered()
-{
-    VLOG(info) << "Action export PDF.";
-    ocr::GlobalSettings *settings = ocr::GlobalSettings::instance();
-    QJsonObject values = settings->rememberedValues();
-
-    QFileDialog dialog(this, tr("Save project as PDF"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDirectory(startFolder(values.value(QStringLiteral("LastSaveFolder")).toString(),
-                                    QStandardPaths::DocumentsLocation));
-    dialog.setMimeTypeFilters({QStringLiteral("application/pdf")});
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(QFileInfo(d->container->lastFilePath()).baseName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-
-    const QString file = dialog.selectedFiles().first();
-    values.insert(QStringLiteral("LastSaveFolder"), QFileInfo(file).absolutePath());
-    values.insert(QStringLiteral("LastSaveMimeType"), dialog.selectedMimeTypeFilter());
-    settings->setRememberedValues(values);
-
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ImagesContainer::Error result = d->container->saveToPdf(file);
-    QApplication::restoreOverrideCursor();
-    if (result != ImagesContainer::NoError)
-        QMessageBox::critical(this, messageTitle(), tr("Cannot save project as pdf!"),
-                              QMessageBox::Ok);
-}
-
-void VorlixOCRMainWindow::slot_actionExportPDF_triggered()
-{
-    on_action_SaveProjectAsPdf_triggered();
-}
-
-void VorlixOCRMainWindow::slot_actionExportImage_triggered()
-{
-    ocr::GlobalSettings *settings = ocr::GlobalSettings::instance();
-    QJsonObject values = settings->rememberedValues();
-    const QString folder = startFolder(values.value(QStringLiteral("LastSaveFolder")).toString(),
-                                       QStandardPaths::DocumentsLocation);
-    const QString name = QFileDialog::getSaveFileName(this, tr("save file"),
-                                                      folder + QStringLiteral("/unknown"),
-                                                      tr("PNG (*.png)"));
-    if (name.isEmpty())
-        return;
-    values.insert(QStringLiteral("LastSaveFolder"), QFileInfo(name).absolutePath());
-    settings->setRememberedValues(values);
-
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ImagesContainer::Error result = d->container->saveAsImages(name, QStringLiteral("png"));
-    QApplication::restoreOverrideCursor();
-    if (result != ImagesContainer::NoError)
-        QMessageBox::critical(this, messageTitle(), tr("Cannot save project as images!"),
-                              QMessageBox::Ok);
+    // states.
+    if (d->preview)
+        d->preview->retranslate();
 }
 
 void VorlixOCRMainWindow::slot_action_Pref_triggered()

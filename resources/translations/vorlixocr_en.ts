@@ -30,6 +30,55 @@
     </message>
 </context>
 <context>
+    <name>ExportController</name>
+    <message>
+        <location filename="../../ui/ExportController.cpp" line="+50"/>
+        <source>Save Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+16"/>
+        <source>Vorlix OCR</source>
+        <translation>VORLIX OCR</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Would you like to open %1 with a suitable application?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Save project as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Cannot save project as pdf!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>save file</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PNG (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cannot save project as images!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FRExportSettings</name>
     <message>
         <location filename="../../recognition/FRExportSettings.cpp" line="+75"/>
@@ -110,7 +159,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+270"/>
+        <location line="+275"/>
         <location line="+6"/>
         <source>Content Engine Error</source>
         <translation type="unfinished"></translation>
@@ -312,7 +361,7 @@
 <context>
     <name>SaneCore::Interface</name>
     <message>
-        <location filename="../../scanning/InterfacePrivate.cpp" line="+552"/>
+        <location filename="../../scanning/InterfacePrivate.cpp" line="+551"/>
         <source>Scanning stopped by user.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3229,8 +3278,6 @@
     <name>VorlixOCRMainWindow</name>
     <message>
         <location filename="../../ui/VorlixOCRMainWindow.ui" line="+14"/>
-        <location filename="../../ui/VorlixOCRMainWindow.cpp" line="+952"/>
-        <location line="+17"/>
         <source>Vorlix OCR</source>
         <translation>VORLIX OCR</translation>
     </message>
@@ -3271,7 +3318,6 @@
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../../ui/VorlixOCRMainWindow.cpp" line="+62"/>
         <source>Exact copy</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3448,7 +3494,6 @@
     <message>
         <location line="+11"/>
         <location line="+3"/>
-        <location filename="../../ui/VorlixOCRMainWindow.cpp" line="+32"/>
         <source>Save project as PDF</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3478,89 +3523,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/VorlixOCRMainWindow.cpp" line="-227"/>
+        <location filename="../../ui/VorlixOCRMainWindow.cpp" line="+445"/>
         <source>Add Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+76"/>
-        <source>Save Document</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+58"/>
-        <source>Would you like to open %1 with a suitable application?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-17"/>
-        <source>%1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-621"/>
+        <location line="-230"/>
         <source>Cannot load selected files!</source>
         <translation>Cannot load selected files!</translation>
-    </message>
-    <message>
-        <location line="+700"/>
-        <source>Paragraphs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Paragraphs and fonts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Full flexible</source>
-        <translation>Redaction mode</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Image on text</source>
-        <translation>Image over text</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text on image</source>
-        <translation>Text over image</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Text with pictures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Image only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>Cannot save project as pdf!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>save file</source>
-        <translation>Save file</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>PNG (*.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Cannot save project as images!</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,55 @@
     </message>
 </context>
 <context>
+    <name>ExportController</name>
+    <message>
+        <location filename="../../ui/ExportController.cpp" line="+50"/>
+        <source>Save Document</source>
+        <translation>Сохранить документ</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+16"/>
+        <source>Vorlix OCR</source>
+        <translation>VORLIX OCR</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>Файл %1 уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Would you like to open %1 with a suitable application?</source>
+        <translation>Открыть файл %1 в приложении по умолчанию?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Save project as PDF</source>
+        <translation>Сохранить проект в PDF</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Cannot save project as pdf!</source>
+        <translation>Ошибка сохранения проекта в PDF!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>save file</source>
+        <translation>Сохранить файл.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PNG (*.png)</source>
+        <translation>PNG (*.png)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cannot save project as images!</source>
+        <translation>Невозможно сохранить проект как изображения!</translation>
+    </message>
+</context>
+<context>
     <name>FRExportSettings</name>
     <message>
         <location filename="../../recognition/FRExportSettings.cpp" line="+243"/>
@@ -85,13 +134,13 @@
 <context>
     <name>FRService</name>
     <message>
-        <location filename="../../recognition/FRService.cpp" line="+321"/>
+        <location filename="../../recognition/FRService.cpp" line="+326"/>
         <location line="+6"/>
         <source>Content Engine Error</source>
         <translation>Ошибка Content Engine</translation>
     </message>
     <message>
-        <location line="-280"/>
+        <location line="-285"/>
         <source>Core languages</source>
         <translation>Основные языки</translation>
     </message>
@@ -116,7 +165,7 @@
         <translation>Типы данных</translation>
     </message>
     <message>
-        <location line="+271"/>
+        <location line="+276"/>
         <source>Cannot export to file %1 with MIME type %2</source>
         <translation>Невозможно экспортировать в файл %1 с типом MIME %2</translation>
     </message>
@@ -312,7 +361,7 @@
 <context>
     <name>SaneCore::Interface</name>
     <message>
-        <location filename="../../scanning/InterfacePrivate.cpp" line="+552"/>
+        <location filename="../../scanning/InterfacePrivate.cpp" line="+551"/>
         <source>Scanning stopped by user.</source>
         <translation>Сканирование остановлено пользователем.</translation>
     </message>
@@ -3230,8 +3279,6 @@
     <name>VorlixOCRMainWindow</name>
     <message>
         <location filename="../../ui/VorlixOCRMainWindow.ui" line="+14"/>
-        <location filename="../../ui/VorlixOCRMainWindow.cpp" line="+952"/>
-        <location line="+17"/>
         <source>Vorlix OCR</source>
         <translation>VORLIX OCR</translation>
     </message>
@@ -3272,7 +3319,6 @@
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../../ui/VorlixOCRMainWindow.cpp" line="+62"/>
         <source>Exact copy</source>
         <translation>Точная копия</translation>
     </message>
@@ -3449,7 +3495,6 @@
     <message>
         <location line="+11"/>
         <location line="+3"/>
-        <location filename="../../ui/VorlixOCRMainWindow.cpp" line="+32"/>
         <source>Save project as PDF</source>
         <translation>Сохранить проект в PDF</translation>
     </message>
@@ -3479,89 +3524,14 @@
         <translation>Рекомендации</translation>
     </message>
     <message>
-        <location filename="../../ui/VorlixOCRMainWindow.cpp" line="-227"/>
+        <location filename="../../ui/VorlixOCRMainWindow.cpp" line="+445"/>
         <source>Add Files</source>
         <translation>Добавить файл(ы)</translation>
     </message>
     <message>
-        <location line="+76"/>
-        <source>Save Document</source>
-        <translation>Сохранить документ</translation>
-    </message>
-    <message>
-        <location line="+58"/>
-        <source>Would you like to open %1 with a suitable application?</source>
-        <translation>Открыть файл %1 в приложении по умолчанию?</translation>
-    </message>
-    <message>
-        <location line="-17"/>
-        <source>%1 already exists. Do you want to replace it?</source>
-        <translation>Файл %1 уже существует. Заменить его?</translation>
-    </message>
-    <message>
-        <location line="-621"/>
+        <location line="-230"/>
         <source>Cannot load selected files!</source>
         <translation>Невозможно загрузить выбранный файл!</translation>
-    </message>
-    <message>
-        <location line="+700"/>
-        <source>Paragraphs</source>
-        <translation>Параграфы</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Paragraphs and fonts</source>
-        <translation>Параграфы и шрифты</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Full flexible</source>
-        <translation>Редактируемая копия</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Image on text</source>
-        <translation>Изображение в тексте</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text on image</source>
-        <translation>Текст в изображение</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Text with pictures</source>
-        <translation>Текст с изображениями</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text only</source>
-        <translation>Только текст</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Image only</source>
-        <translation>Только изображения</translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>Cannot save project as pdf!</source>
-        <translation>Ошибка сохранения проекта в PDF!</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>save file</source>
-        <translation>Сохранить файл.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>PNG (*.png)</source>
-        <translation>PNG (*.png)</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Cannot save project as images!</source>
-        <translation>Невозможно сохранить проект как изображения!</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,26 @@
 #include "GlobalSettings.h"
 #include "MetaTypes.h"
+#include "Settings.h"
 #include "VorlixOCRMainWindow.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+QStringList linesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("cannot read ") + path};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+}
+
+} // namespace
 
 class TestSettings : public QObject
 {
@@ -23,6 +37,7 @@ private slots:
     void savedRecognitionLanguages();
     void preferredScannersSurviveLoadAndSave();
     void scannerSlotsReachTheStore();
+    void usersFileReadsAndWritesBackUnchanged();
 
 private:
     static ocr::GlobalSettings *settings() { return ocr::GlobalSettings::instance(); }
@@ -142,6 +157,44 @@ void TestSettings::scannerSlotsReachTheStore()
     QCOMPARE(store.value(QStringLiteral("LastUsedScanner")).toString(), QStringLiteral("test:1"));
     QCOMPARE(store.value(QStringLiteral("PrefScanners")).value<QVector<QString>>(),
              (QVector<QString>{"a", "b"}));
+}
+
+// A settings file as the program has always written it, with every key: each
+// declared setting reads its value, and writing them back gives the file again.
+void TestSettings::usersFileReadsAndWritesBackUnchanged()
+{
+    namespace stored = ocr::settings;
+    const QString fixture = QStringLiteral(VORLIX_TEST_SOURCE_DIR "/settings/vorlix-ocr.conf");
+    settings()->setUiLanguage(QStringLiteral("en"));
+    {
+        // On Unix the program's native store is this INI file.
+        const QSettings store(fixture, QSettings::NativeFormat);
+        QCOMPARE(store.status(), QSettings::NoError);
+        stored::load(store);
+    }
+    QCOMPARE(stored::lastOpenFolder.value(), QStringLiteral("/home/user/Сканы/2024"));
+    QCOMPARE(stored::lastSaveFolder.value(), QStringLiteral("/home/user/Documents"));
+    QCOMPARE(stored::lastSaveMimeType.value(),
+             QStringLiteral("application/vnd.oasis.opendocument.text"));
+    QCOMPARE(stored::lastSelectedScanner.value(), QStringLiteral("net:127.0.0.1:test:1"));
+    QCOMPARE(stored::lastUsedScanner.value(), QStringLiteral("test:0"));
+    QCOMPARE(stored::preferredScanners.value(),
+             (QVector<QString>{"test:0", "net:127.0.0.1:test:1", "Сканер 3"}));
+    QCOMPARE(stored::uiLanguage.value(), QStringLiteral("ru"));
+    QCOMPARE(settings()->uiLanguage(), QStringLiteral("ru"));
+    QCOMPARE(stored::recognitionLanguages.value(), (QStringList{"German", "Ukrainian"}));
+    QCOMPARE(settings()->recognitionLanguages(), (QStringList{"German", "Ukrainian"}));
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString written = folder.filePath(QStringLiteral("written.conf"));
+    {
+        QSettings store(written, QSettings::NativeFormat);
+        stored::save(store);
+        store.sync();
+        QCOMPARE(store.status(), QSettings::NoError);
+    }
+    QCOMPARE(linesOf(written), linesOf(fixture));
 }
 
 QTEST_MAIN(TestSettings)

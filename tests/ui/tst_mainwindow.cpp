@@ -1,14 +1,17 @@
 // The workstation window on the offscreen platform with the real page store
 // and recognition service: construction state, pages, navigation, zoom,
 // thumbnails, recognition, export, the password button and Preferences.
+#include "ExportController.h"
 #include "ExportTarget.h"
 #include "FRService.h"
 #include "GlobalSettings.h"
 #include "ImagesContainer.h"
 #include "ModalAnswerer.h"
 #include "PageFixtures.h"
+#include "PageNavigationController.h"
 #include "QIntValidatorZeroFix.h"
 #include "SettingsForm.h"
+#include "StartFolder.h"
 #include "TestSupport.h"
 #include "VorlixOCRMainWindow.h"
 
@@ -443,7 +446,7 @@ private slots:
         QFETCH(int, margin);
         QFETCH(int, spacing);
         QFETCH(int, iconWidth);
-        QCOMPARE(VorlixOCRMainWindow::thumbnailIconWidth(width, margin, spacing), iconWidth);
+        QCOMPARE(PageNavigationController::thumbnailIconWidth(width, margin, spacing), iconWidth);
     }
 
     void thumbnailIconsFollowTheList()
@@ -810,7 +813,7 @@ private slots:
     {
         QFETCH(QString, filter);
         QFETCH(QString, extension);
-        QCOMPARE(VorlixOCRMainWindow::extensionOfFilter(filter), extension);
+        QCOMPARE(ExportController::extensionOfFilter(filter), extension);
     }
 
     void passwordButton()
@@ -1037,16 +1040,16 @@ private slots:
         QDir(documents).removeRecursively();
         const int kind = QStandardPaths::DocumentsLocation;
         // Neither the remembered folder nor the documents folder exists.
-        QCOMPARE(VorlixOCRMainWindow::startFolder(m_files->filePath(QStringLiteral("gone")), kind),
+        QCOMPARE(vorlix::startFolder(m_files->filePath(QStringLiteral("gone")), kind),
                  QDir::currentPath());
         QVERIFY(QDir().mkpath(documents));
-        QCOMPARE(VorlixOCRMainWindow::startFolder(m_files->filePath(QStringLiteral("gone")), kind),
+        QCOMPARE(vorlix::startFolder(m_files->filePath(QStringLiteral("gone")), kind),
                  documents);
-        QCOMPARE(VorlixOCRMainWindow::startFolder(QString(), kind), documents);
-        QCOMPARE(VorlixOCRMainWindow::startFolder(m_files->path(), kind), m_files->path());
+        QCOMPARE(vorlix::startFolder(QString(), kind), documents);
+        QCOMPARE(vorlix::startFolder(m_files->path(), kind), m_files->path());
         // A file is no folder to start in.
         const QString file = writePage(QStringLiteral("page.png"), colouredPage(Qt::red));
-        QCOMPARE(VorlixOCRMainWindow::startFolder(file, kind), documents);
+        QCOMPARE(vorlix::startFolder(file, kind), documents);
     }
 
     void helpPagesOpenBesideTheProgram_data()
