@@ -160,22 +160,22 @@
     </message>
     <message>
         <location line="+275"/>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Content Engine Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-4"/>
         <source>Cannot export to file %1 with MIME type %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>There is no recognised document to export.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-85"/>
         <source>No text was found on page %1: check the page image and the recognition languages.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3523,7 +3523,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/VorlixOCRMainWindow.cpp" line="+445"/>
+        <location filename="../../ui/VorlixOCRMainWindow.cpp" line="+448"/>
         <source>Add Files</source>
         <translation type="unfinished"></translation>
     </message>

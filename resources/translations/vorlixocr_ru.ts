@@ -135,12 +135,12 @@
     <name>FRService</name>
     <message>
         <location filename="../../recognition/FRService.cpp" line="+326"/>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Content Engine Error</source>
         <translation>Ошибка Content Engine</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-284"/>
         <source>Core languages</source>
         <translation>Основные языки</translation>
     </message>
@@ -170,12 +170,12 @@
         <translation>Невозможно экспортировать в файл %1 с типом MIME %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>There is no recognised document to export.</source>
         <translation>Нет распознанного документа для экспорта.</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-85"/>
         <source>No text was found on page %1: check the page image and the recognition languages.</source>
         <translation>На странице %1 не найден текст: проверьте изображение страницы и языки распознавания.</translation>
     </message>
@@ -3524,7 +3524,7 @@
         <translation>Рекомендации</translation>
     </message>
     <message>
-        <location filename="../../ui/VorlixOCRMainWindow.cpp" line="+445"/>
+        <location filename="../../ui/VorlixOCRMainWindow.cpp" line="+448"/>
         <source>Add Files</source>
         <translation>Добавить файл(ы)</translation>
     </message>
