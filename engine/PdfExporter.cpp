@@ -5,6 +5,7 @@
 #include "engine/ImageLoader.h"
 #include "engine/Page.h"
 #include "engine/PdfExportParams.h"
+#include "engine/PdfImageEncoder.h"
 #include "engine/PixHolder.h"
 
 #include <QFile>
@@ -43,117 +44,6 @@ QString rgb(Color c)
 {
     return QStringLiteral("%1 %2 %3").arg(fmt((c & 0xFF) / 255.0), fmt(((c >> 8) & 0xFF) / 255.0),
                                           fmt(((c >> 16) & 0xFF) / 255.0));
-}
-
-// Pixels of an image ready for a PDF image object.
-struct EncodedImage
-{
-    int width = 0;
-    int height = 0;
-    int bitsPerComponent = 8;
-    bool colour = false;
-    bool jpeg = false;
-    QByteArray data;
-};
-
-QByteArray jpegBytes(Pix* pix, int quality)
-{
-    l_uint8* data = nullptr;
-    size_t size = 0;
-    if (pixWriteMemJpeg(&data, &size, pix, quality, 0) != 0 || !data)
-        return QByteArray();
-    QByteArray out(reinterpret_cast<const char*>(data), int(size));
-    lept_free(data);
-    return out;
-}
-
-// Chooses the compression from the pixels: JPEG for colour and photographic
-// grey, 1-bit lossless for black-and-white line art, 8-bit lossless for
-// grey text whose anti-aliased edges JPEG would smear.
-bool encodeImage(Pix* source, EncodedImage& out)
-{
-    PixHolder pix(pixClone(source));
-    if (pixGetColormap(pix.get()))
-        pix.reset(pixRemoveColormap(pix.get(), REMOVE_CMAP_BASED_ON_SRC));
-    if (pix && pixGetDepth(pix.get()) == 16)
-        pix.reset(pixConvert16To8(pix.get(), L_MS_BYTE));
-    if (pix && pixGetDepth(pix.get()) == 32 && pixGetSpp(pix.get()) == 4)
-        pix.reset(pixAlphaBlendUniform(pix.get(), 0xffffff00));
-    if (pix && pixGetDepth(pix.get()) != 1 && pixGetDepth(pix.get()) != 8 && pixGetDepth(pix.get()) != 32)
-        pix.reset(pixConvertTo32(pix.get()));
-    if (!pix)
-        return false;
-    const int w = pixGetWidth(pix.get()), h = pixGetHeight(pix.get());
-    out.width = w;
-    out.height = h;
-
-    PixHolder gray;
-    if (pixGetDepth(pix.get()) == 32) {
-        qint64 samples = 0, colourful = 0;
-        for (int y = 0; y < h; y += 3)
-            for (int x = 0; x < w; x += 3) {
-                l_int32 r, g, b;
-                pixGetRGBPixel(pix.get(), x, y, &r, &g, &b);
-                ++samples;
-                if (std::max({r, g, b}) - std::min({r, g, b}) > 48)
-                    ++colourful;
-            }
-        if (colourful * 200 > samples) {
-            out.colour = true;
-            out.jpeg = true;
-            out.data = jpegBytes(pix.get(), 82);
-            return !out.data.isEmpty();
-        }
-        gray.reset(pixConvertRGBToLuminance(pix.get()));
-    } else if (pixGetDepth(pix.get()) == 8) {
-        gray.reset(pixClone(pix.get()));
-    }
-
-    PixHolder binary;
-    if (gray) {
-        qint64 samples = 0, mid = 0;
-        for (int y = 0; y < h; y += 2)
-            for (int x = 0; x < w; x += 2) {
-                l_uint32 v;
-                pixGetPixel(gray.get(), x, y, &v);
-                ++samples;
-                if (v > 40 && v < 215)
-                    ++mid;
-            }
-        if (mid * 200 < samples) {
-            binary.reset(pixConvertTo1(gray.get(), 128));
-        } else if (mid * 12 > samples) {
-            out.jpeg = true;
-            out.data = jpegBytes(gray.get(), 82);
-            return !out.data.isEmpty();
-        } else {
-            out.bitsPerComponent = 8;
-            out.data.resize(w * h);
-            char* dst = out.data.data();
-            for (int y = 0; y < h; ++y) {
-                const l_uint32* line = pixGetData(gray.get()) + y * pixGetWpl(gray.get());
-                for (int x = 0; x < w; ++x)
-                    *dst++ = char(GET_DATA_BYTE(line, x));
-            }
-            return true;
-        }
-    } else {
-        binary.reset(pixClone(pix.get()));
-    }
-    if (!binary)
-        return false;
-    // Leptonica's 1 is black, the PDF grey's 1 is white.
-    out.bitsPerComponent = 1;
-    const int rowBytes = (w + 7) / 8;
-    out.data = QByteArray(rowBytes * h, '\0');
-    for (int y = 0; y < h; ++y) {
-        const l_uint32* line = pixGetData(binary.get()) + y * pixGetWpl(binary.get());
-        unsigned char* dst = reinterpret_cast<unsigned char*>(out.data.data()) + y * rowBytes;
-        for (int x = 0; x < w; ++x)
-            if (!GET_DATA_BIT(line, x))
-                dst[x >> 3] |= static_cast<unsigned char>(0x80 >> (x & 7));
-    }
-    return true;
 }
 
 // The page image as the layout saw it: decoded, turned and deskewed the way
@@ -279,22 +169,21 @@ private:
             if (scaled)
                 pix = scaled.get();
         }
-        EncodedImage enc;
-        if (!encodeImage(pix, enc))
+        PdfImageEncoder::Encoded enc;
+        if (!PdfImageEncoder::encode(pix, enc))
             return ErrorInfo::fail(result::OutOfMemory, QStringLiteral("Cannot compress %1").arg(what));
         PdfImage image(&m_doc);
         image.SetImageColorSpace(enc.colour ? ePdfColorSpace_DeviceRGB : ePdfColorSpace_DeviceGray);
-        PdfMemoryInputStream stream(enc.data.constData(), enc.data.size());
-        TVecFilters filters;
-        if (enc.jpeg) {
-            image.GetObject()->GetDictionary().AddKey(PdfName::KeyFilter, PdfName("DCTDecode"));
-            image.SetImageDataRaw(unsigned(enc.width), unsigned(enc.height), unsigned(enc.bitsPerComponent),
-                                  &stream);
-        } else {
-            filters.push_back(ePdfFilter_FlateDecode);
-            image.SetImageData(unsigned(enc.width), unsigned(enc.height), unsigned(enc.bitsPerComponent),
-                               &stream, filters);
+        PdfDictionary& dict = image.GetObject()->GetDictionary();
+        dict.AddKey(PdfName::KeyFilter, PdfName(enc.filterName()));
+        if (!enc.decodeParms.empty()) {
+            PdfDictionary parms;
+            for (const auto& [key, value] : enc.decodeParms)
+                parms.AddKey(PdfName(key.constData()), PdfVariant(pdf_int64(value)));
+            dict.AddKey(PdfName("DecodeParms"), parms);
         }
+        PdfMemoryInputStream stream(enc.data.constData(), enc.data.size());
+        image.SetImageDataRaw(unsigned(enc.width), unsigned(enc.height), unsigned(enc.bitsPerComponent), &stream);
         const std::string name = image.GetIdentifier().GetName();
         ctx.images.emplace(name, image.GetObject()->Reference());
         ctx.content += QStringLiteral("q %1 0 0 %2 %3 %4 cm /%5 Do Q\n")

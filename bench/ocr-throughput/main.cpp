@@ -122,11 +122,8 @@ QString readText(const QString& path)
 
 int main(int argc, char** argv)
 {
-    // Pages are drawn with fonts, which needs a platform; a benchmark runs
-    // anywhere, display or not.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A benchmark runs anywhere, display or not.
+    FixturePages::choosePlatform();
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QStringList args = app.arguments().mid(1);

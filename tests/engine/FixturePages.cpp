@@ -92,6 +92,13 @@ QStringList list(const char* const* items, int n)
 
 } // namespace
 
+void FixturePages::choosePlatform()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 QString FixturePages::header()
 {
     return QStringLiteral("VORLIX FIELD NOTES");

@@ -21,6 +21,10 @@ public:
         QString header;    // the repeated running title
     };
 
+    // Fixture pages are drawn with fonts, which needs a platform: without a
+    // display, the offscreen one. Call before the application starts.
+    static void choosePlatform();
+
     static QString header();
     static Fixture make(Kind kind);
     static std::vector<Fixture> all();

@@ -38,16 +38,21 @@ Page SyntheticPages::page(const QString& header, const QList<QStringList>& body,
     if (picture) {
         QImage img(40, 30, QImage::Format_RGB32);
         img.fill(Qt::blue);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        img.save(&buffer, "PNG");
         Block pic(BlockType::Picture, QRect(200, top, 400, 300));
-        pic.setPicturePng(png);
+        pic.setPicturePng(png(img));
         blocks.push_back(pic);
     }
     Page page;
     page.setSource(QStringLiteral("/nowhere/page.png"), 0, QByteArray("image"), QSize(2480, 1750));
     page.setRecognized(QSize(2480, 1750), 300, false, 0, 0, std::move(blocks));
     return page;
+}
+
+QByteArray SyntheticPages::png(const QImage& img)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    return bytes;
 }

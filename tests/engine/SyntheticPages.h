@@ -2,6 +2,8 @@
 
 #include "engine/Page.h"
 
+#include <QByteArray>
+#include <QImage>
 #include <QStringList>
 
 // Recognised pages built by hand, for tests of the content model and the
@@ -16,4 +18,6 @@ public:
     // picture block.
     static vorlix::engine::Page page(const QString& header, const QList<QStringList>& body,
                                      bool picture = false);
+    // `img` as a PNG file in memory.
+    static QByteArray png(const QImage& img);
 };

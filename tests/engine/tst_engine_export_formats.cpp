@@ -2,6 +2,7 @@
 // poppler's tools and qpdf for PDF, pandoc for the word-processor formats.
 // The fixture pages are recognised once; format details that need no
 // recognition use hand-built pages.
+#include "ClientTool.h"
 #include "FixturePages.h"
 #include "SyntheticPages.h"
 
@@ -12,13 +13,11 @@
 #include "engine/RtfExporter.h"
 #include "engine/TextExporter.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -32,24 +31,11 @@ using namespace vorlix::engine;
 
 namespace {
 
-struct Output
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Output = ClientTool::Output;
 
 Output run(const QString& program, const QStringList& args)
 {
-    QProcess p;
-    p.start(program, args);
-    Output o;
-    if (!p.waitForFinished(60000))
-        return o;
-    o.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    o.out = QString::fromUtf8(p.readAllStandardOutput());
-    o.err = QString::fromUtf8(p.readAllStandardError());
-    return o;
+    return ClientTool::run(program, args);
 }
 
 // One entry of a ZIP package; `index` receives its position, `stored`
@@ -78,15 +64,6 @@ QByteArray zipEntry(const QString& path, const QString& name, int* index = nullp
     return data;
 }
 
-QByteArray pngBytes(const QImage& img)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "PNG");
-    return png;
-}
-
 // A hand-built page of `size` pixels at `dpi` with a real image behind it.
 Page syntheticPage(const QSize& size, int dpi, const QString& header, const QList<QStringList>& body,
                    QImage img = QImage())
@@ -99,7 +76,7 @@ Page syntheticPage(const QSize& size, int dpi, const QString& header, const QLis
     }
     img.setDotsPerMeterX(qRound(dpi / 0.0254));
     img.setDotsPerMeterY(qRound(dpi / 0.0254));
-    page.setSource(QStringLiteral("/nowhere/synthetic.png"), 0, pngBytes(img), size);
+    page.setSource(QStringLiteral("/nowhere/synthetic.png"), 0, SyntheticPages::png(img), size);
     page.setRecognized(size, dpi, false, 0, 0, std::move(blocks));
     return page;
 }
@@ -259,7 +236,7 @@ void TestEngineExportFormats::pdfImageCompression_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("expected"); // colour, bits per component, encoding in pdfimages -list
-    QTest::newRow("black and white line art") << 0 << "gray 1 1 image";
+    QTest::newRow("black and white line art") << 0 << "gray 1 1 ccitt";
     QTest::newRow("colour photograph") << 1 << "rgb 3 8 jpeg";
     QTest::newRow("grey photograph") << 2 << "gray 1 8 jpeg";
 }
