@@ -15,7 +15,7 @@
 #include "engine/RunningTitles.h"
 #include "engine/TextExportParams.h"
 #include "engine/TextExporter.h"
-#include "fileio/FileTransaction.h"
+#include "FileTransaction.h"
 
 #include <QBuffer>
 #include <QDataStream>

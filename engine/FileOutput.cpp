@@ -2,7 +2,7 @@
 
 #include "engine/ErrorInfo.h"
 
-#include "fileio/FileTransaction.h"
+#include "FileTransaction.h"
 
 namespace vorlix::engine {
 

@@ -4,7 +4,7 @@
 #include "engine/FileOutput.h"
 #include "engine/HtmlExportParams.h"
 #include "engine/Page.h"
-#include "fileio/FileTransaction.h"
+#include "FileTransaction.h"
 
 #include <QDir>
 #include <QFileInfo>
