@@ -37,6 +37,8 @@ struct AlphabetCheck::Private
 {
     QString dataPath;
     QString codes[2];                      // Latin, Cyrillic languages ("eng", "rus")
+    QString mainCode;                      // the page recogniser's first language
+    tesseract::TessBaseAPI* page = nullptr; // the page recogniser during a check
     std::unique_ptr<tesseract::TessBaseAPI> apis[2];
     bool failed[2] = {false, false};
     Pix* image = nullptr;                  // the page the current check reads
@@ -66,7 +68,10 @@ struct AlphabetCheck::Private
 
     bool isWord(const QString& word, Alphabet a)
     {
-        tesseract::TessBaseAPI* x = api(a);
+        // The page recogniser looks words up in its first language's
+        // dictionary: where that is all of the alphabet's languages, asking it
+        // saves loading a recogniser that a page may not otherwise need.
+        tesseract::TessBaseAPI* x = page && codes[slot(a)] == mainCode ? page : api(a);
         return x && x->IsValidWord(word.toUtf8().constData());
     }
 
@@ -108,7 +113,9 @@ AlphabetCheck::AlphabetCheck(const QString& dataPath, const QString& dataCodes) 
 {
     d->dataPath = dataPath;
     QStringList latin, cyrillic;
-    for (const QString& code : dataCodes.split(QLatin1Char('+'), Qt::SkipEmptyParts)) {
+    const QStringList codes = dataCodes.split(QLatin1Char('+'), Qt::SkipEmptyParts);
+    d->mainCode = codes.value(0);
+    for (const QString& code : codes) {
         const Alphabet a = AlphabetResolver::alphabetOfLanguage(code);
         if (a == Alphabet::Latin)
             latin << code;
@@ -202,6 +209,7 @@ AlphabetCheck::Fixes AlphabetCheck::check(tesseract::TessBaseAPI& page, Pix* ima
         readBoxes[i] &= QRect(0, 0, int(pixGetWidth(image)), int(pixGetHeight(image)));
     }
 
+    d->page = &page;
     d->image = image;
     d->dpi = dpi;
     d->imageSet[0] = d->imageSet[1] = false;
@@ -218,6 +226,7 @@ AlphabetCheck::Fixes AlphabetCheck::check(tesseract::TessBaseAPI& page, Pix* ima
         if (api)
             api->Clear();
     d->image = nullptr;
+    d->page = nullptr;
 
     for (size_t i = 0; i < choices.size(); ++i)
         if (choices[i].changed)

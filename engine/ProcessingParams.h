@@ -32,8 +32,8 @@ public:
     // With languages of both the Latin and the Cyrillic alphabet, keep each
     // word in one alphabet: words that may have been read with look-alike
     // letters of the other ("пате" for "name") are read again with each
-    // language alone and the better reading kept. Costs up to a tenth more
-    // time on such pages; nothing with languages of one alphabet.
+    // language alone and the better reading kept. Costs a few per cent more
+    // processor time on such pages; nothing with languages of one alphabet.
     bool correctAlphabets() const { return m_correctAlphabets; }
     void setCorrectAlphabets(bool on) { m_correctAlphabets = on; }
 
