@@ -39,7 +39,7 @@ public:
         // line's lower-case letters. Latin has no such letters; Cyrillic
         // lower-case "в", "н", "м", "т", "к" look like them.
         std::vector<bool> smallCapitals;
-        bool monospace = false;
+        bool monospace = false; // as the recogniser reports the word's font
         int paragraph = 0; // neighbours in other paragraphs are no context
     };
 
