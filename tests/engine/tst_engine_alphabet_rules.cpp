@@ -16,17 +16,17 @@ namespace {
 // A page word in the rows' notation: "пате@89" is read with confidence 89
 // (95 without), a "^" after a capital marks it as only as tall as the
 // lower-case letters ("H^a").
-AlphabetResolver::Word pageWord(QString spec, int paragraph)
+AlphabetResolver::Word pageWord(QString notation, int paragraph)
 {
     AlphabetResolver::Word word;
     word.paragraph = paragraph;
     word.page.confidence = 95;
-    const int at = spec.lastIndexOf(QLatin1Char('@'));
+    const int at = notation.lastIndexOf(QLatin1Char('@'));
     if (at > 0) {
-        word.page.confidence = spec.mid(at + 1).toFloat();
-        spec.truncate(at);
+        word.page.confidence = notation.mid(at + 1).toFloat();
+        notation.truncate(at);
     }
-    for (const QChar c : spec) {
+    for (const QChar c : notation) {
         if (c == QLatin1Char('^')) {
             word.smallCapitals.back() = true;
             continue;
