@@ -1,5 +1,6 @@
 #include "engine/PageRecognizer.h"
 
+#include "engine/AlphabetCheck.h"
 #include "engine/ErrorInfo.h"
 #include "engine/ImageLoader.h"
 #include "engine/LinkFinder.h"
@@ -187,6 +188,7 @@ struct PageRecognizer::Private
     tesseract::TessBaseAPI api;
     std::unique_ptr<tesseract::TessBaseAPI> osd;
     bool osdFailed = false;
+    std::unique_ptr<AlphabetCheck> alphabets;
 
     bool initOsd()
     {
@@ -315,6 +317,7 @@ PageRecognizer::PageRecognizer(const QString& dataPath, const QString& dataCodes
 {
     d->dataPath = dataPath;
     d->codes = dataCodes;
+    d->alphabets = std::make_unique<AlphabetCheck>(dataPath, dataCodes);
 }
 
 PageRecognizer::~PageRecognizer()
@@ -486,6 +489,14 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
     }
 
     const int threshold = params.suspiciousThreshold();
+    // Words read with look-alike letters of the other alphabet.
+    const AlphabetCheck::Fixes alphabetFixes =
+        params.correctAlphabets() ? d->alphabets->check(api, flat ? flat.get() : gray.get(), dpi, threshold, cancel)
+                                  : AlphabetCheck::Fixes();
+    if (Result r = cancelled(); failed(r)) {
+        api.Clear();
+        return r;
+    }
     std::vector<Block> textBlocks;
     // Stroke width of each word against its line height, to find bold words
     // (the recogniser does not report them).
@@ -587,6 +598,7 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
                         lineText += symbol;
                     } while (!it->IsAtFinalElement(tesseract::RIL_WORD, tesseract::RIL_SYMBOL)
                              && it->Next(tesseract::RIL_SYMBOL));
+                    AlphabetCheck::apply(alphabetFixes, wordRect, wordStart, lineText, formats);
                     if (binary && lineText.size() - wordStart >= 2 && rowHeight > 0) {
                         Box* box = boxCreate(wordRect.x(), wordRect.y(), wordRect.width(), wordRect.height());
                         PixHolder clip(pixClipRectangle(binary.get(), box, nullptr));

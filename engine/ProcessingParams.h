@@ -29,6 +29,14 @@ public:
     bool detectRunningTitles() const { return m_detectRunningTitles; }
     void setDetectRunningTitles(bool on) { m_detectRunningTitles = on; }
 
+    // With languages of both the Latin and the Cyrillic alphabet, keep each
+    // word in one alphabet: words that may have been read with look-alike
+    // letters of the other ("пате" for "name") are read again with each
+    // language alone and the better reading kept. Costs a few per cent more
+    // processor time on such pages; nothing with languages of one alphabet.
+    bool correctAlphabets() const { return m_correctAlphabets; }
+    void setCorrectAlphabets(bool on) { m_correctAlphabets = on; }
+
     // A character is flagged suspicious when its own recognition confidence
     // or that of its word (0-100) is below this threshold; 0 disables the
     // flag. At the default of 75 clean print stays unflagged while smudged
@@ -52,6 +60,7 @@ private:
     bool m_detectPictures = true;
     bool m_findHyperlinks = true;
     bool m_detectRunningTitles = true;
+    bool m_correctAlphabets = true;
     int m_suspiciousThreshold = 75;
     int m_defaultResolution = 0;
     int m_jobs = 0;

@@ -1,7 +1,9 @@
 // Recognises the same pages once with vorlix-ocr-engine (all cores) and once
 // with the tesseract command run page after page (OMP_THREAD_LIMIT=1, the
 // way a script would use it), and prints both times, their ratio, peak
-// memory and word-level F1 against the known text.
+// memory and word-level F1 against the known text. The engine also runs
+// without its alphabet correction (--no-alphabet-correction); the time per
+// page with and without it and their ratio come last.
 //
 //   bench_ocr_throughput [--pages N] [--jobs N] [--rounds R] [IMAGE...]
 //   bench_ocr_throughput [--pages N] --render-only FOLDER   (just writes the pages)
@@ -29,6 +31,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -165,14 +169,21 @@ int main(int argc, char** argv)
         << ", rounds: " << rounds << " (times are per round)\n";
     out.flush();
 
-    RunStats engine;
+    RunStats engine, plain;
     const QString engineOut = dir.filePath(QStringLiteral("engine.txt"));
-    QStringList engineArgs{QStringLiteral(VORLIX_OCR_ENGINE_PATH), QStringLiteral("recognize"),
-                           QStringLiteral("--lang"), QStringLiteral("Russian,English"),
-                           QStringLiteral("--format"), QStringLiteral("txt"), QStringLiteral("--out"), engineOut};
-    if (!jobs.isEmpty())
-        engineArgs << QStringLiteral("--jobs") << jobs;
-    auto runEngine = [&] { runProcess(engineArgs + images, engine, false); };
+    const QString plainOut = dir.filePath(QStringLiteral("plain.txt"));
+    auto engineArgs = [&](const QString& out) {
+        QStringList args{QStringLiteral(VORLIX_OCR_ENGINE_PATH), QStringLiteral("recognize"),
+                         QStringLiteral("--lang"), QStringLiteral("Russian,English"),
+                         QStringLiteral("--format"), QStringLiteral("txt"), QStringLiteral("--out"), out};
+        if (!jobs.isEmpty())
+            args << QStringLiteral("--jobs") << jobs;
+        return args;
+    };
+    auto runEngine = [&] { runProcess(engineArgs(engineOut) + images, engine, false); };
+    auto runPlain = [&] {
+        runProcess(engineArgs(plainOut) << QStringLiteral("--no-alphabet-correction") << images, plain, false);
+    };
 
     RunStats reference;
     QString referenceText;
@@ -185,21 +196,16 @@ int main(int argc, char** argv)
             referenceText += readText(base + QStringLiteral(".txt")) + QLatin1Char('\n');
         }
     };
-    // Engine, reference, reference, engine: other work on the machine that
-    // rises or falls during the run weighs on both sides alike.
-    for (int round = 0; round < rounds; ++round) {
-        if (round % 2 == 0) {
-            runEngine();
-            runReference();
-        } else {
-            runReference();
-            runEngine();
-        }
+    // The runs take turns in an order that changes every round: other work
+    // on the machine that rises or falls during the run weighs on all alike.
+    const std::vector<std::function<void()>> runs = {runEngine, runPlain, runReference};
+    for (int round = 0; round < rounds; ++round)
+        for (size_t k = 0; k < runs.size(); ++k)
+            runs[(k + size_t(round)) % runs.size()]();
+    for (RunStats* s : {&engine, &plain, &reference}) {
+        s->seconds /= rounds;
+        s->cpuSeconds /= rounds;
     }
-    engine.seconds /= rounds;
-    engine.cpuSeconds /= rounds;
-    reference.seconds /= rounds;
-    reference.cpuSeconds /= rounds;
     const QString engineText = readText(engineOut);
 
     auto line = [&](const char* name, const RunStats& s, const QString& text) {
@@ -210,6 +216,7 @@ int main(int argc, char** argv)
         out << (s.ok ? "" : "  (FAILED)") << "\n";
     };
     line("vorlix-ocr-engine (all cores)", engine, engineText);
+    line("  without alphabet correction", plain, readText(plainOut));
     line("tesseract, page after page", reference, referenceText);
     if (known.isEmpty())
         out << QString::asprintf("word F1 between the two outputs: %.4f\n", FixturePages::wordF1(referenceText, engineText));
@@ -221,5 +228,13 @@ int main(int argc, char** argv)
     if (getloadavg(load, 3) > 0)
         out << QString::asprintf("machine load average during the run: %.2f (cores: %ld)\n", load[0],
                                  sysconf(_SC_NPROCESSORS_ONLN));
-    return engine.ok && reference.ok ? 0 : 1;
+    // What keeping words in their alphabet costs; the processor time is the
+    // steadier figure on a busy machine.
+    const double n = images.size();
+    out << QString::asprintf("alphabet correction: %.3f s per page with, %.3f s without (cpu %.3f s, %.3f s)\n",
+                             engine.seconds / n, plain.seconds / n, engine.cpuSeconds / n, plain.cpuSeconds / n);
+    out << QString::asprintf("ratio (with / without): %.3f, cpu %.3f  (target <= 1.15)\n",
+                             plain.seconds > 0 ? engine.seconds / plain.seconds : 0,
+                             plain.cpuSeconds > 0 ? engine.cpuSeconds / plain.cpuSeconds : 0);
+    return engine.ok && plain.ok && reference.ok ? 0 : 1;
 }

@@ -29,6 +29,7 @@ const char Usage[] =
     "      [--layout exact|paragraphs|fonts|flexible]\n"
     "      [--image-mode text-only|text-with-pictures|image-on-text|text-on-image|image-only]\n"
     "      [--keep-lines] [--no-links] [--no-running-titles] [--no-colors] [--highlight-errors]\n"
+    "      [--no-alphabet-correction]\n"
     "      [--owner-password P] [--user-password U]\n"
     "      [--permissions print,modify,extract,annotate,fill-forms,assemble] [--jobs N] IMAGE...\n";
 
@@ -70,6 +71,7 @@ struct Options
     bool runningTitles = true;
     bool colors = true;
     bool highlightErrors = false;
+    bool correctAlphabets = true;
     QString ownerPassword;
     QString userPassword;
     QStringList permissions;
@@ -185,6 +187,7 @@ int recognize(const Options& o)
     ProcessingParams params;
     params.setLanguages(o.languages);
     params.setJobs(o.jobs);
+    params.setCorrectAlphabets(o.correctAlphabets);
     WarningPrinter warnings;
     if (Result r = doc->process(params, &warnings); failed(r))
         return engineFailure(r);
@@ -317,6 +320,8 @@ int main(int argc, char** argv)
             o.colors = false;
         } else if (a == QLatin1String("--highlight-errors")) {
             o.highlightErrors = true;
+        } else if (a == QLatin1String("--no-alphabet-correction")) {
+            o.correctAlphabets = false;
         } else if (a.startsWith(QLatin1String("--"))) {
             return usage(QStringLiteral("unknown option \"%1\"").arg(a));
         } else {
