@@ -1,6 +1,7 @@
 #include "engine/PdfExporter.h"
 
 #include "engine/ErrorInfo.h"
+#include "engine/ExportClock.h"
 #include "engine/FileOutput.h"
 #include "engine/ImageLoader.h"
 #include "engine/Page.h"
@@ -190,6 +191,7 @@ public:
     explicit Writer(const PdfExportParams& params) : m_params(params)
     {
         m_doc.SetPdfVersion(ePdfVersion_1_7);
+        PdfDate(ExportClock::now()).ToString(m_date);
     }
 
     Result run(const std::vector<const Page*>& pages, QByteArray& bytes)
@@ -200,6 +202,8 @@ public:
         m_doc.EmbedSubsetFonts();
         m_doc.GetInfo()->SetProducer(PdfString("vorlixengine"));
         m_doc.GetInfo()->SetCreator(PdfString("VORLIX OCR"));
+        // The file identifier is a digest of this information, date included.
+        m_doc.GetInfo()->GetObject()->GetDictionary().AddKey(PdfName("CreationDate"), m_date);
         if (m_params.encrypt())
             protect();
         PdfRefCountedBuffer buffer;
@@ -547,6 +551,7 @@ private:
                 PdfAnnotation* a = ctx.pdfPage->CreateAnnotation(ePdfAnnotation_Link,
                                                                  PdfRect(x, g.bottom, w, g.top - g.bottom));
                 a->SetBorderStyle(0, 0, 0);
+                a->GetObject()->GetDictionary().AddKey(PdfName("M"), m_date);
                 PdfAction action(ePdfAction_URI, &m_doc);
                 // URIs in PDF are 7-bit: anything else goes percent-encoded.
                 action.SetURI(PdfString(QUrl(link).toEncoded().constData()));
@@ -593,6 +598,8 @@ private:
 
     const PdfExportParams& m_params;
     PdfMemDocument m_doc;
+    // Of the export (ExportClock), for the document and its annotations.
+    PdfString m_date;
     std::array<PdfFont*, 4> m_fonts{};
 };
 
