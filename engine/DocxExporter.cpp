@@ -1,5 +1,6 @@
 #include "engine/DocxExporter.h"
 
+#include "engine/Rgb.h"
 #include "engine/RtfExportParams.h"
 #include "engine/ZipWriter.h"
 
@@ -29,11 +30,7 @@ QString emu(double pt)
 
 QString hex(Color c)
 {
-    return QStringLiteral("%1%2%3")
-        .arg(c & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((c >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((c >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
-        .toUpper();
+    return Rgb(c).hex().toUpper();
 }
 
 QByteArray contentTypes(bool comments)

@@ -9,6 +9,11 @@ namespace vorlix::engine {
 Result FileOutput::write(const QString& path, const QByteArray& bytes)
 {
     FileTransaction transaction;
+    return commit(transaction, path, bytes);
+}
+
+Result FileOutput::commit(FileTransaction& transaction, const QString& path, const QByteArray& bytes)
+{
     if (transaction.stage(path, bytes) && transaction.commit())
         return result::Ok;
     return failure(transaction);

@@ -18,6 +18,9 @@ class FileOutput
 {
 public:
     static Result write(const QString& path, const QByteArray& bytes);
+    // Stages `bytes` for `path` after what `transaction` holds already and
+    // commits them all.
+    static Result commit(vorlix::FileTransaction& transaction, const QString& path, const QByteArray& bytes);
     // The failure of a transaction as the engine reports it.
     static Result failure(const vorlix::FileTransaction& transaction);
 };

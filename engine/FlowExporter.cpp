@@ -1,7 +1,8 @@
 #include "engine/FlowExporter.h"
 
 #include "engine/ErrorInfo.h"
-#include "engine/FileOutput.h"
+#include "engine/ExportParagraph.h"
+#include "engine/ExportWalker.h"
 #include "engine/Page.h"
 #include "engine/RtfExportParams.h"
 
@@ -30,39 +31,37 @@ Result FlowExporter::write(const std::vector<const Page*>& pages, const QString&
 {
     if (m_params.layout() < RtfExportParams::Paragraphs || m_params.layout() > RtfExportParams::Flexible)
         return ErrorInfo::fail(result::InvalidArgument, QStringLiteral("Unknown layout %1").arg(m_params.layout()));
-    for (size_t i = 0; i < pages.size(); ++i)
-        page(*pages[i], int(i), i + 1 == pages.size());
-    QByteArray bytes;
+    ExportOptions options;
+    options.runningTitles = m_params.writeRunningTitles();
+    options.keepLines = m_params.keepLines();
+    options.pictures = m_params.writePictures();
+    options.textColors = m_params.keepColors() && (m_params.colorRetention() & 1);
+    options.backgroundColors = m_params.keepColors() && (m_params.colorRetention() & 2);
+    options.highlightSuspicious = m_params.highlightSuspicious();
+    options.suspiciousColor = m_params.suspiciousColor();
+    options.highlightColor = m_params.suspiciousColor();
+    return ExportWalker(options, *this).write(pages, path);
+}
+
+Result FlowExporter::complete(FileTransaction&, const QString& path, QByteArray& bytes)
+{
     QString error;
     if (!finish(bytes, error))
         return ErrorInfo::fail(result::WriteFailed, QStringLiteral("Cannot build \"%1\": %2").arg(path, error));
-    return FileOutput::write(path, bytes);
+    return result::Ok;
 }
 
-void FlowExporter::page(const Page& page, int index, bool last)
+Result FlowExporter::enterPage(const PageInfo& info)
 {
+    const Page& page = info.page;
     const double dpi = page.resolution() > 0 ? page.resolution() : 300;
-    const double s = 72.0 / dpi;
+    const double s = m_pointsPerPixel = 72.0 / dpi;
     const QSize size = page.size().isValid() ? page.size() : page.sourceSize();
 
-    auto shown = [&](const Block& b) {
-        if (b.type() == BlockType::Picture)
-            return m_params.writePictures() && !b.picturePng().isEmpty();
-        if (b.type() == BlockType::Separator)
-            return false;
-        for (const Paragraph& p : b.paragraphs())
-            if (!p.isRunningTitle() || m_params.writeRunningTitles())
-                return p.length() > 0;
-        return false;
-    };
-
-    PageSetup setup;
+    PageSetup& setup = m_setup = PageSetup();
     setup.width = std::max(72.0, size.width() * s);
     setup.height = std::max(72.0, size.height() * s);
-    QRect content;
-    for (const Block& b : page.blocks())
-        if (shown(b))
-            content = content.united(b.rect());
+    const QRect& content = info.content;
     if (!content.isNull()) {
         // The printed margins, within what a word processor copes with.
         const double maxH = std::min(108.0, setup.width / 4), maxV = std::min(108.0, setup.height / 4);
@@ -71,71 +70,93 @@ void FlowExporter::page(const Page& page, int index, bool last)
         setup.marginTop = std::clamp(content.top() * s, 18.0, maxV);
         setup.marginBottom = std::clamp(setup.height - (content.bottom() + 1) * s, 18.0, maxV);
     }
-    const double textWidth = setup.width - setup.marginLeft - setup.marginRight;
-
-    beginPage(setup, index);
-    for (const Block& b : page.blocks()) {
-        if (!shown(b))
-            continue;
-        QRectF box(b.rect().left() * s, b.rect().top() * s, b.rect().width() * s, b.rect().height() * s);
-        // The reader's font is rarely the printed one: a little slack keeps a
-        // frame's lines from wrapping a word early.
-        if (exactCopy() && b.type() != BlockType::Picture)
-            box.setWidth(std::min(box.width() * 1.1 + 4, setup.width - box.left()));
-        if (exactCopy())
-            beginFrame(box);
-        if (b.type() == BlockType::Picture) {
-            const QByteArray png = b.picturePng();
-            QBuffer buffer;
-            buffer.setData(png);
-            QImageReader reader(&buffer, "png");
-            QSizeF shownSize = box.size();
-            if (!exactCopy() && shownSize.width() > textWidth)
-                shownSize *= textWidth / shownSize.width();
-            picture(png, reader.size(), shownSize);
-        } else {
-            for (const Paragraph& p : b.paragraphs()) {
-                if (p.length() == 0 || (p.isRunningTitle() && !m_params.writeRunningTitles()))
-                    continue;
-                ParagraphOut out = convert(p);
-                // Flexible layout keeps a block's indent from the margin, so
-                // side-by-side blocks stay recognisable as such.
-                if (m_params.layout() == RtfExportParams::Flexible) {
-                    const double indent = box.left() - setup.marginLeft;
-                    if (indent >= 6 && indent < textWidth * 0.8)
-                        out.leftIndent = indent;
-                }
-                paragraph(out);
-            }
-        }
-        if (exactCopy())
-            endFrame();
-    }
-    endPage(last);
+    m_textWidth = setup.width - setup.marginLeft - setup.marginRight;
+    beginPage(setup, info.index);
+    return result::Ok;
 }
 
-FlowExporter::ParagraphOut FlowExporter::convert(const Paragraph& p) const
+Result FlowExporter::leavePage(const PageInfo& info)
 {
+    endPage(info.last);
+    return result::Ok;
+}
+
+QRectF FlowExporter::box(const Block& b) const
+{
+    const double s = m_pointsPerPixel;
+    return QRectF(b.rect().left() * s, b.rect().top() * s, b.rect().width() * s, b.rect().height() * s);
+}
+
+Result FlowExporter::enterText(const BlockInfo& info)
+{
+    m_writesText = info.showsContent;
+    if (!m_writesText)
+        return result::Ok;
+    m_box = box(info.block);
+    if (exactCopy()) {
+        // The reader's font is rarely the printed one: a little slack keeps a
+        // frame's lines from wrapping a word early.
+        m_box.setWidth(std::min(m_box.width() * 1.1 + 4, m_setup.width - m_box.left()));
+        beginFrame(m_box);
+    }
+    return result::Ok;
+}
+
+Result FlowExporter::visitParagraph(const ExportParagraph& p)
+{
+    if (!m_writesText || p.isHidden() || p.source().length() == 0)
+        return result::Ok;
+    ParagraphOut out = convert(p);
+    // Flexible layout keeps a block's indent from the margin, so side-by-side
+    // blocks stay recognisable as such.
+    if (m_params.layout() == RtfExportParams::Flexible) {
+        const double indent = m_box.left() - m_setup.marginLeft;
+        if (indent >= 6 && indent < m_textWidth * 0.8)
+            out.leftIndent = indent;
+    }
+    paragraph(out);
+    return result::Ok;
+}
+
+Result FlowExporter::leaveText(const BlockInfo&)
+{
+    if (m_writesText && exactCopy())
+        endFrame();
+    return result::Ok;
+}
+
+Result FlowExporter::visitPicture(const BlockInfo& info)
+{
+    const QRectF shown = box(info.block);
+    if (exactCopy())
+        beginFrame(shown);
+    const QByteArray png = info.block.picturePng();
+    QBuffer buffer;
+    buffer.setData(png);
+    QImageReader reader(&buffer, "png");
+    QSizeF shownSize = shown.size();
+    if (!exactCopy() && shownSize.width() > m_textWidth)
+        shownSize *= m_textWidth / shownSize.width();
+    picture(png, reader.size(), shownSize);
+    if (exactCopy())
+        endFrame();
+    return result::Ok;
+}
+
+FlowExporter::ParagraphOut FlowExporter::convert(const ExportParagraph& e) const
+{
+    const Paragraph& p = e.source();
     ParagraphOut out;
     if (fonts()) {
         out.alignment = p.format().alignment();
         out.firstLineIndent = p.format().firstLineIndent();
         out.spaceBefore = std::max(0.0, p.format().spaceBefore());
     }
-    // Positions where a printed line ends: the blank that joins the lines
-    // (or the soft hyphen of a split word) becomes a line break.
-    std::vector<bool> breakAfter(size_t(p.length()), false);
-    if (m_params.keepLines())
-        for (size_t i = 1; i < p.lines().size(); ++i) {
-            const int pos = p.lines()[i].start - 1;
-            if (pos >= 0 && pos < p.length())
-                breakAfter[size_t(pos)] = true;
-        }
     // Sizes read from glyph heights wobble from line to line; the
     // paragraph's own size stands for all near it.
     std::map<long, int> sizeCounts;
-    for (int i = 0; i < p.length(); ++i)
-        ++sizeCounts[std::lround(p.formatAt(i).fontSize() * 2)];
+    for (const ExportParagraph::Run& run : e.runs())
+        sizeCounts[std::lround(run.style.size * 2)] += run.to - run.from;
     long dominant = 0;
     int best = -1;
     for (const auto& [size, count] : sizeCounts)
@@ -147,24 +168,15 @@ FlowExporter::ParagraphOut FlowExporter::convert(const Paragraph& p) const
             half = dominant;
         return half / 2.0;
     };
-    const bool textColours = m_params.keepColors() && (m_params.colorRetention() & 1);
-    const bool backColours = m_params.keepColors() && (m_params.colorRetention() & 2);
-
-    auto attributes = [&](int i) {
-        const CharFormat& f = p.formatAt(i);
+    auto attributes = [&](const ExportParagraph::Run& run) {
         Run r;
-        r.bold = f.isBold();
-        r.italic = f.isItalic();
-        r.underline = f.isUnderline();
-        r.size = fonts() && f.fontSize() > 0 ? snapped(f.fontSize()) : 0;
-        r.color = textColours ? f.textColor() : NoColor;
-        if (f.isHighlighted())
-            r.background = f.highlightColor() != NoColor ? f.highlightColor() : m_params.suspiciousColor();
-        else if (m_params.highlightSuspicious() && f.isSuspicious())
-            r.background = m_params.suspiciousColor();
-        else if (backColours)
-            r.background = f.backgroundColor();
-        r.link = p.linkAt(i);
+        r.bold = run.style.bold;
+        r.italic = run.style.italic;
+        r.underline = run.style.underline;
+        r.size = fonts() && run.style.size > 0 ? snapped(run.style.size) : 0;
+        r.color = run.style.color;
+        r.background = run.style.background;
+        r.link = run.link;
         return r;
     };
     auto same = [](const Run& a, const Run& b) {
@@ -195,29 +207,32 @@ FlowExporter::ParagraphOut FlowExporter::convert(const Paragraph& p) const
         if (!words.isEmpty())
             out.comment = QStringLiteral("Check the recognition: %1").arg(words.join(QStringLiteral(", ")));
     }
-    for (int i = 0; i < p.length(); ++i) {
-        const QChar c = text.at(i);
-        const bool lineEnd = breakAfter[size_t(i)];
-        QString piece;
-        if (c == Paragraph::SoftHyphen)
-            piece = lineEnd ? QStringLiteral("-") : QString();
-        else if (c.unicode() < 0x20 || c.unicode() >= 0xFFFE)
-            piece = QStringLiteral(" "); // no XML or RTF reader takes control characters
-        else if (!(lineEnd && c == QLatin1Char(' ')))
-            piece = c;
-        if (!piece.isEmpty()) {
-            Run r = attributes(i);
-            if (!out.runs.empty() && !out.runs.back().lineBreak && same(out.runs.back(), r))
-                out.runs.back().text += piece;
-            else {
-                r.text = piece;
-                out.runs.push_back(r);
+    for (const ExportParagraph::Run& run : e.runs()) {
+        const Run look = attributes(run);
+        for (int i = run.from; i < run.to; ++i) {
+            // Where a printed line ends, the blank that joins the lines (or
+            // the soft hyphen of a split word) becomes a line break.
+            const QChar c = text.at(i);
+            QString piece;
+            if (c == Paragraph::SoftHyphen)
+                piece = run.lineEnd ? QStringLiteral("-") : QString();
+            else if (c.unicode() < 0x20 || c.unicode() >= 0xFFFE)
+                piece = QStringLiteral(" "); // no XML or RTF reader takes control characters
+            else if (!(run.lineEnd && c == QLatin1Char(' ')))
+                piece = c;
+            if (!piece.isEmpty()) {
+                if (!out.runs.empty() && !out.runs.back().lineBreak && same(out.runs.back(), look))
+                    out.runs.back().text += piece;
+                else {
+                    out.runs.push_back(look);
+                    out.runs.back().text = piece;
+                }
             }
-        }
-        if (lineEnd) {
-            Run br;
-            br.lineBreak = true;
-            out.runs.push_back(br);
+            if (run.lineEnd) {
+                Run br;
+                br.lineBreak = true;
+                out.runs.push_back(br);
+            }
         }
     }
     return out;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/CharFormat.h"
+#include "engine/ExportSink.h"
 #include "engine/ParagraphFormat.h"
 #include "engine/Result.h"
 
@@ -15,15 +16,17 @@ namespace vorlix::engine {
 
 class Block;
 class Page;
-class Paragraph;
 class RtfExportParams;
 
-// Walks recognised pages for the word-processor formats (RTF, DOCX, ODT) and
-// hands a format writer what to write, with the options already applied:
-// which paragraphs (running titles), which character attributes (fonts,
-// colours, highlights), where lines break, which pictures, and in exact copy
-// where each block stands on its page. Geometry in points.
-class FlowExporter
+// The word-processor formats (RTF, DOCX, ODT) as one sink of the
+// ExportWalker: lays the walked pages out as flowing text and hands a format
+// writer what to write. A page gets a setup with its printed margins; in
+// exact copy each block stands in a frame where it stands on the page, in
+// the flexible layout it keeps its indent; sizes near a paragraph's own are
+// snapped to it; lines kept break at the printed line ends; paragraphs
+// marked for review get a comment naming the doubtful words. Geometry in
+// points.
+class FlowExporter : public ExportSink
 {
 public:
     struct Run
@@ -69,6 +72,14 @@ public:
     // Builds the file in memory, then replaces `path` in one step.
     Result write(const std::vector<const Page*>& pages, const QString& path);
 
+    Result enterPage(const PageInfo& page) override;
+    Result leavePage(const PageInfo& page) override;
+    Result enterText(const BlockInfo& block) override;
+    Result visitParagraph(const ExportParagraph& paragraph) override;
+    Result leaveText(const BlockInfo& block) override;
+    Result visitPicture(const BlockInfo& block) override;
+    Result complete(vorlix::FileTransaction& files, const QString& path, QByteArray& bytes) override;
+
 protected:
     virtual void beginPage(const PageSetup& setup, int index) = 0;
     virtual void endPage(bool last) = 0;
@@ -87,10 +98,17 @@ protected:
     bool fonts() const;
 
 private:
-    void page(const Page& page, int index, bool last);
-    ParagraphOut convert(const Paragraph& p) const;
+    // Where a block stands on the page, in points.
+    QRectF box(const Block& block) const;
+    ParagraphOut convert(const ExportParagraph& p) const;
 
     const RtfExportParams& m_params;
+    PageSetup m_setup;
+    double m_pointsPerPixel = 0.24;
+    double m_textWidth = 0;
+    // The text block being walked, and whether it is written.
+    QRectF m_box;
+    bool m_writesText = false;
 };
 
 } // namespace vorlix::engine

@@ -1,9 +1,13 @@
 #include "engine/HtmlExporter.h"
 
 #include "engine/ErrorInfo.h"
+#include "engine/ExportParagraph.h"
+#include "engine/ExportSink.h"
+#include "engine/ExportWalker.h"
 #include "engine/FileOutput.h"
 #include "engine/HtmlExportParams.h"
 #include "engine/Page.h"
+#include "engine/Rgb.h"
 #include "FileTransaction.h"
 
 #include <QDir>
@@ -12,7 +16,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 
 namespace vorlix::engine {
 
@@ -22,15 +25,13 @@ constexpr double CssDpi = 96.0;
 
 QString css(Color c)
 {
-    const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
-    return QStringLiteral("#%1%2%3").arg(r, 2, 16, QLatin1Char('0')).arg(g, 2, 16, QLatin1Char('0')).arg(b, 2, 16, QLatin1Char('0'));
+    return QLatin1Char('#') + Rgb(c).hex();
 }
 
 QString highlightCss(Color c)
 {
-    if (c == NoColor)
-        c = 0x00FFFF; // yellow
-    return QStringLiteral("rgba(%1,%2,%3,0.35)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF);
+    const Rgb rgb(c);
+    return QStringLiteral("rgba(%1,%2,%3,0.35)").arg(rgb.red()).arg(rgb.green()).arg(rgb.blue());
 }
 
 QString num(double v)
@@ -38,7 +39,10 @@ QString num(double v)
     return QString::number(v, 'f', 1);
 }
 
-class Writer
+using Run = ExportParagraph::Run;
+using Style = ExportParagraph::Style;
+
+class Writer : public ExportSink
 {
 public:
     Writer(const HtmlExportParams& params, const QString& path) : m_params(params)
@@ -51,26 +55,114 @@ public:
         m_styles = params.useStyles();
     }
 
-    // Writes the HTML file at `path` and its pictures, all or none.
-    Result run(const std::vector<const Page*>& pages, const QString& path)
+    Result enterPage(const PageInfo& info) override
     {
+        const Page& page = info.page;
+        m_page = &page;
+        m_exact = m_params.layout() == HtmlExportParams::ExactCopy && m_styles && page.isRecognized();
+        if (m_exact) {
+            // Every line at its place on the page, scaled from the page
+            // resolution to CSS pixels.
+            m_scale = CssDpi / std::max(1, page.resolution());
+            m_body += QStringLiteral("<div class=\"page exact\" id=\"page%1\" style=\"width:%2px;height:%3px\">\n")
+                          .arg(info.index + 1)
+                          .arg(num(page.size().width() * m_scale), num(page.size().height() * m_scale));
+        } else {
+            m_body += QStringLiteral("<div class=\"page\" id=\"page%1\">\n").arg(info.index + 1);
+        }
+        m_pageNo = info.index;
+        return result::Ok;
+    }
+
+    Result leavePage(const PageInfo&) override
+    {
+        m_body += QStringLiteral("</div>\n");
+        return result::Ok;
+    }
+
+    Result visitPicture(const BlockInfo& info) override
+    {
+        const Block& b = info.block;
+        const QString url = addPicture(b);
+        if (m_exact) {
+            m_body += QStringLiteral("<img src=\"%1\" alt=\"\" style=\"left:%2px;top:%3px;width:%4px;height:%5px\">\n")
+                          .arg(url, num(b.rect().left() * m_scale), num(b.rect().top() * m_scale),
+                               num(b.rect().width() * m_scale), num(b.rect().height() * m_scale));
+            return result::Ok;
+        }
+        const double width = std::max(1, m_page->size().width());
+        QString style;
+        if (m_styles && flexible())
+            style = QStringLiteral(" style=\"display:block;margin-left:%1%;width:%2%\"")
+                        .arg(num(b.rect().left() * 100.0 / width), num(b.rect().width() * 100.0 / width));
+        else if (m_styles && m_fonts && m_page->resolution() > 0)
+            style = QStringLiteral(" style=\"display:block;width:%1px\"")
+                        .arg(num(b.rect().width() * CssDpi / m_page->resolution()));
+        m_body += QStringLiteral("<img src=\"%1\" alt=\"\"%2>\n").arg(url, style);
+        return result::Ok;
+    }
+
+    Result visitSeparator(const BlockInfo&) override
+    {
+        if (!m_exact)
+            m_body += QStringLiteral("<hr>\n");
+        return result::Ok;
+    }
+
+    Result enterText(const BlockInfo&) override
+    {
+        m_block.clear();
+        return result::Ok;
+    }
+
+    Result visitParagraph(const ExportParagraph& p) override
+    {
+        if (m_exact)
+            exactLines(p);
+        else
+            m_block += paragraph(p);
+        return result::Ok;
+    }
+
+    Result leaveText(const BlockInfo& info) override
+    {
+        if (m_exact || m_block.isEmpty())
+            return result::Ok;
+        if (m_styles && flexible()) {
+            const QRect r = info.block.rect();
+            const double width = std::max(1, m_page->size().width());
+            m_body += QStringLiteral("<div class=\"block\" style=\"margin-left:%1%;width:%2%\">\n%3</div>\n")
+                          .arg(num(r.left() * 100.0 / width), num(std::min(100.0, r.width() * 100.0 / width + 2.0)),
+                               m_block);
+        } else {
+            m_body += m_block;
+        }
+        return result::Ok;
+    }
+
+    // The pictures go beside the HTML file and replace earlier ones only
+    // together with it.
+    Result complete(FileTransaction& files, const QString&, QByteArray& bytes) override
+    {
+        if (!m_pictures.empty() && !files.makePath(m_filesDir))
+            return FileOutput::failure(files);
+        for (const auto& [name, png] : m_pictures)
+            if (!files.stage(QDir(m_filesDir).filePath(name), png))
+                return FileOutput::failure(files);
         QString html;
         html += QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
                                "<meta name=\"generator\" content=\"vorlixengine\">\n");
         html += QStringLiteral("<title>%1</title>\n").arg(m_title);
         if (m_styles)
             html += styleSheet();
-        html += QStringLiteral("</head>\n<body>\n");
-        for (size_t i = 0; i < pages.size(); ++i)
-            if (Result r = page(*pages[i], int(i), html); failed(r))
-                return r;
-        html += QStringLiteral("</body>\n</html>\n");
-        if (!m_files.stage(path, html.toUtf8()) || !m_files.commit())
-            return FileOutput::failure(m_files);
+        html += QStringLiteral("</head>\n<body>\n") + m_body + QStringLiteral("</body>\n</html>\n");
+        bytes = html.toUtf8();
         return result::Ok;
     }
 
 private:
+    bool flexible() const { return m_params.layout() == HtmlExportParams::Flexible; }
+
     QString styleSheet() const
     {
         QString s = QStringLiteral(
@@ -86,98 +178,99 @@ private:
                 ".page.exact { position: relative; padding: 0; max-width: none; overflow: hidden; }\n"
                 ".page.exact .line { position: absolute; white-space: nowrap; line-height: 1; margin: 0; text-align-last: justify; }\n"
                 ".page.exact img { position: absolute; max-width: none; }\n");
-        if (m_params.layout() == HtmlExportParams::Flexible)
+        if (flexible())
             s += QStringLiteral(".block { margin-top: 0.4em; box-sizing: border-box; }\n");
         s += QStringLiteral("</style>\n");
         return s;
     }
 
-    // Stages a picture beside the HTML file and returns its relative URL;
-    // it replaces an earlier one only together with the HTML file.
-    Result savePicture(const Block& b, int pageNo, QString& url)
+    // Names a picture of the page and returns its URL relative to the HTML
+    // file; the picture is staged with the file.
+    QString addPicture(const Block& b)
     {
-        if (m_pictures == 0 && !m_files.makePath(m_filesDir))
-            return FileOutput::failure(m_files);
-        const QString name = QStringLiteral("page%1_picture%2.png").arg(pageNo + 1).arg(++m_pictures);
-        if (!m_files.stage(QDir(m_filesDir).filePath(name), b.picturePng()))
-            return FileOutput::failure(m_files);
-        url = QString::fromUtf8(QUrl::toPercentEncoding(m_filesDirName)) + QLatin1Char('/') + name;
-        return result::Ok;
+        const QString name = QStringLiteral("page%1_picture%2.png").arg(m_pageNo + 1).arg(m_pictures.size() + 1);
+        m_pictures.emplace_back(name, b.picturePng());
+        return QString::fromUtf8(QUrl::toPercentEncoding(m_filesDirName)) + QLatin1Char('/') + name;
     }
 
-    // Style of one character that differs from the surrounding element.
-    QString charStyle(const CharFormat& f, double baseSize) const
+    // Style of characters that differs from the surrounding element.
+    QString charStyle(const Style& s, double baseSize) const
     {
         QStringList parts;
-        if (m_fonts && f.fontSize() > 0 && std::abs(f.fontSize() - baseSize) >= 1.0)
-            parts << QStringLiteral("font-size:%1pt").arg(num(f.fontSize()));
-        if (f.isBold())
+        if (m_fonts && s.size > 0 && std::abs(s.size - baseSize) >= 1.0)
+            parts << QStringLiteral("font-size:%1pt").arg(num(s.size));
+        if (s.bold)
             parts << QStringLiteral("font-weight:bold");
-        if (f.isItalic())
+        if (s.italic)
             parts << QStringLiteral("font-style:italic");
-        if (f.isUnderline())
+        if (s.underline)
             parts << QStringLiteral("text-decoration:underline");
-        if (m_params.keepColors() && f.textColor() != NoColor)
-            parts << QStringLiteral("color:%1").arg(css(f.textColor()));
-        if (f.isHighlighted())
-            parts << QStringLiteral("background-color:%1").arg(highlightCss(f.highlightColor()));
-        else if (m_params.keepColors() && f.backgroundColor() != NoColor)
-            parts << QStringLiteral("background-color:%1").arg(css(f.backgroundColor()));
+        if (s.color != NoColor)
+            parts << QStringLiteral("color:%1").arg(css(s.color));
+        if (s.highlighted)
+            parts << QStringLiteral("background-color:%1").arg(highlightCss(s.background));
+        else if (s.background != NoColor)
+            parts << QStringLiteral("background-color:%1").arg(css(s.background));
         return parts.join(QLatin1Char(';'));
     }
 
     // Without styles the same information travels as plain elements.
-    QPair<QString, QString> plainTags(const CharFormat& f) const
+    static QPair<QString, QString> plainTags(const Style& s)
     {
         QString open, close;
-        if (f.isHighlighted())
+        if (s.highlighted)
             open += QStringLiteral("<mark>"), close.prepend(QStringLiteral("</mark>"));
-        if (f.isBold())
+        if (s.bold)
             open += QStringLiteral("<b>"), close.prepend(QStringLiteral("</b>"));
-        if (f.isItalic())
+        if (s.italic)
             open += QStringLiteral("<i>"), close.prepend(QStringLiteral("</i>"));
-        if (f.isUnderline())
+        if (s.underline)
             open += QStringLiteral("<u>"), close.prepend(QStringLiteral("</u>"));
         return {open, close};
     }
 
-    // Characters [from, to) of a paragraph as HTML: runs of equal format,
-    // links as anchors, line starts as breaks when lines are kept.
-    QString runs(const Paragraph& p, int from, int to, double baseSize, const std::set<int>& breaks,
-                 bool visibleHyphens = false) const
+    // Characters [from, to) of a paragraph as HTML: runs that look the same
+    // as one element, links as anchors; with `breaks`, the ends of kept
+    // lines as line breaks (in exact copy the lines are placed instead, and
+    // a split word shows its hyphen).
+    QString runs(const ExportParagraph& p, int from, int to, double baseSize, bool breaks) const
     {
+        const std::vector<Run> rs = p.runs(from, to);
+        const QString text = p.source().text();
+        auto look = [&](const Run& r) {
+            return m_styles ? qMakePair(charStyle(r.style, baseSize), QString()) : plainTags(r.style);
+        };
         QString out;
-        int i = from;
         QString openLink;
-        while (i < to) {
-            const QString& link = p.linkAt(i);
-            if (link != openLink) {
+        for (size_t i = 0; i < rs.size();) {
+            const Run& first = rs[i];
+            if (first.link != openLink) {
                 if (!openLink.isEmpty())
                     out += QStringLiteral("</a>");
-                if (!link.isEmpty())
-                    out += QStringLiteral("<a href=\"%1\">").arg(link.toHtmlEscaped());
-                openLink = link;
+                if (!first.link.isEmpty())
+                    out += QStringLiteral("<a href=\"%1\">").arg(first.link.toHtmlEscaped());
+                openLink = first.link;
             }
-            const QString style = m_styles ? charStyle(p.formatAt(i), baseSize) : QString();
-            const auto tags = m_styles ? QPair<QString, QString>() : plainTags(p.formatAt(i));
-            int j = i + 1;
-            while (j < to && p.linkAt(j) == link && !breaks.count(j) && !breaks.count(j - 1)
-                   && (m_styles ? charStyle(p.formatAt(j), baseSize) == style : plainTags(p.formatAt(j)) == tags))
+            const auto tags = look(first);
+            const bool alone = breaks && first.lineEnd;
+            size_t j = i + 1;
+            while (j < rs.size() && !alone && !(breaks && rs[j].lineEnd) && rs[j].link == first.link
+                   && look(rs[j]) == tags)
                 ++j;
-            QString text;
-            for (int k = i; k < j; ++k) {
-                const QChar c = p.text().at(k);
-                if (breaks.count(k))
-                    text += c == Paragraph::SoftHyphen ? QStringLiteral("-<br>\n") : QStringLiteral("<br>\n");
-                else if (c == Paragraph::SoftHyphen && visibleHyphens)
-                    text += QLatin1Char('-');
+            QString chars;
+            for (int k = first.from; k < rs[j - 1].to; ++k) {
+                const QChar c = text.at(k);
+                if (alone)
+                    chars += c == Paragraph::SoftHyphen ? QStringLiteral("-<br>\n") : QStringLiteral("<br>\n");
+                else if (c == Paragraph::SoftHyphen && !breaks)
+                    chars += QLatin1Char('-');
                 else
-                    text += QString(c).toHtmlEscaped();
+                    chars += QString(c).toHtmlEscaped();
             }
-            if (!style.isEmpty())
-                out += QStringLiteral("<span style=\"%1\">%2</span>").arg(style, text);
+            if (m_styles && !tags.first.isEmpty())
+                out += QStringLiteral("<span style=\"%1\">%2</span>").arg(tags.first, chars);
             else
-                out += tags.first + text + tags.second;
+                out += tags.first + chars + tags.second;
             i = j;
         }
         if (!openLink.isEmpty())
@@ -185,11 +278,11 @@ private:
         return out;
     }
 
-    static double dominantSize(const Paragraph& p)
+    static double dominantSize(const ExportParagraph& p)
     {
         std::map<double, int> counts;
-        for (int i = 0; i < p.length(); ++i)
-            ++counts[p.formatAt(i).fontSize()];
+        for (const Run& r : p.runs())
+            counts[r.style.size] += r.to - r.from;
         double best = 0;
         int bestCount = -1;
         for (const auto& [size, count] : counts)
@@ -198,13 +291,10 @@ private:
         return best;
     }
 
-    QString paragraph(const Paragraph& p, bool flexible) const
+    QString paragraph(const ExportParagraph& e) const
     {
-        std::set<int> breaks;
-        if (m_params.keepLines())
-            for (size_t i = 1; i < p.lines().size(); ++i)
-                breaks.insert(p.lines()[i].start - 1);
-        const double base = dominantSize(p);
+        const Paragraph& p = e.source();
+        const double base = dominantSize(e);
         QStringList style;
         if (m_styles && m_fonts) {
             if (base > 0)
@@ -217,7 +307,7 @@ private:
             }
             if (std::abs(p.format().firstLineIndent()) >= 3)
                 style << QStringLiteral("text-indent:%1pt").arg(num(p.format().firstLineIndent()));
-            if (flexible && p.format().leftIndent() >= 3)
+            if (flexible() && p.format().leftIndent() >= 3)
                 style << QStringLiteral("margin-left:%1pt").arg(num(p.format().leftIndent()));
         }
         QString attrs;
@@ -227,100 +317,27 @@ private:
             attrs += QStringLiteral(" data-review=\"%1\"").arg(p.format().reviewMarks());
         if (!style.isEmpty())
             attrs += QStringLiteral(" style=\"%1\"").arg(style.join(QLatin1Char(';')));
-        return QStringLiteral("<p%1>%2</p>\n").arg(attrs, runs(p, 0, p.length(), base, breaks));
+        return QStringLiteral("<p%1>%2</p>\n").arg(attrs, runs(e, 0, p.length(), base, true));
     }
 
-    Result page(const Page& page, int pageNo, QString& html)
+    void exactLines(const ExportParagraph& e)
     {
-        if (m_params.layout() == HtmlExportParams::ExactCopy && m_styles && page.isRecognized())
-            return exactPage(page, pageNo, html);
-        const bool flexible = m_params.layout() == HtmlExportParams::Flexible;
-        const double width = std::max(1, page.size().width());
-        html += QStringLiteral("<div class=\"page\" id=\"page%1\">\n").arg(pageNo + 1);
-        for (const Block& b : page.blocks()) {
-            if (b.type() == BlockType::Picture) {
-                if (!m_params.writePictures() || b.picturePng().isEmpty())
-                    continue;
-                QString url;
-                if (Result r = savePicture(b, pageNo, url); failed(r))
-                    return r;
-                QString style;
-                if (m_styles && flexible)
-                    style = QStringLiteral(" style=\"display:block;margin-left:%1%;width:%2%\"")
-                                .arg(num(b.rect().left() * 100.0 / width), num(b.rect().width() * 100.0 / width));
-                else if (m_styles && m_fonts && page.resolution() > 0)
-                    style = QStringLiteral(" style=\"display:block;width:%1px\"")
-                                .arg(num(b.rect().width() * CssDpi / page.resolution()));
-                html += QStringLiteral("<img src=\"%1\" alt=\"\"%2>\n").arg(url, style);
-                continue;
-            }
-            if (b.type() == BlockType::Separator) {
-                html += QStringLiteral("<hr>\n");
-                continue;
-            }
-            QString body;
-            for (const Paragraph& p : b.paragraphs()) {
-                if (p.isRunningTitle() && !m_params.writeRunningTitles())
-                    continue;
-                body += paragraph(p, flexible);
-            }
-            if (body.isEmpty())
-                continue;
-            if (m_styles && flexible)
-                html += QStringLiteral("<div class=\"block\" style=\"margin-left:%1%;width:%2%\">\n%3</div>\n")
-                            .arg(num(b.rect().left() * 100.0 / width),
-                                 num(std::min(100.0, b.rect().width() * 100.0 / width + 2.0)), body);
-            else
-                html += body;
+        const Paragraph& p = e.source();
+        const double base = dominantSize(e);
+        for (const ExportParagraph::Line& line : e.lines()) {
+            const TextLine& printed = *line.printed;
+            // The font fills the line box up to its baseline.
+            const double sizePx = base > 0 ? base * CssDpi / 72.0 : printed.rect.height() * m_scale * 0.8;
+            const double top = (printed.rect.top() + std::max(0, printed.baseline)) * m_scale - sizePx * 0.8;
+            QString attrs = p.isRunningTitle() ? QStringLiteral(" running-title") : QString();
+            // The line's own width with its last (only) line justified: the
+            // word gaps absorb the difference between the printed font and
+            // the one the reader has.
+            m_body += QStringLiteral("<p class=\"line%1\" style=\"left:%2px;top:%3px;width:%4px;font-size:%5px\">%6</p>\n")
+                          .arg(attrs, num(printed.rect.left() * m_scale), num(std::max(0.0, top)),
+                               num(printed.rect.width() * m_scale), num(sizePx),
+                               runs(e, line.from, line.to, base, false));
         }
-        html += QStringLiteral("</div>\n");
-        return result::Ok;
-    }
-
-    // Every line at its place on the page, scaled from the page resolution
-    // to CSS pixels.
-    Result exactPage(const Page& page, int pageNo, QString& html)
-    {
-        const double scale = CssDpi / std::max(1, page.resolution());
-        html += QStringLiteral("<div class=\"page exact\" id=\"page%1\" style=\"width:%2px;height:%3px\">\n")
-                    .arg(pageNo + 1).arg(num(page.size().width() * scale), num(page.size().height() * scale));
-        for (const Block& b : page.blocks()) {
-            if (b.type() == BlockType::Picture) {
-                if (!m_params.writePictures() || b.picturePng().isEmpty())
-                    continue;
-                QString url;
-                if (Result r = savePicture(b, pageNo, url); failed(r))
-                    return r;
-                html += QStringLiteral("<img src=\"%1\" alt=\"\" style=\"left:%2px;top:%3px;width:%4px;height:%5px\">\n")
-                            .arg(url, num(b.rect().left() * scale), num(b.rect().top() * scale),
-                                 num(b.rect().width() * scale), num(b.rect().height() * scale));
-                continue;
-            }
-            for (const Paragraph& p : b.paragraphs()) {
-                if (p.isRunningTitle() && !m_params.writeRunningTitles())
-                    continue;
-                const double base = dominantSize(p);
-                for (size_t li = 0; li < p.lines().size(); ++li) {
-                    const TextLine& line = p.lines()[li];
-                    int end = li + 1 < p.lines().size() ? p.lines()[li + 1].start - 1 : p.length();
-                    if (end < p.length() && p.text().at(end) == Paragraph::SoftHyphen)
-                        ++end; // the line ends with the word's hyphen
-                    // The font fills the line box up to its baseline.
-                    const double sizePx = base > 0 ? base * CssDpi / 72.0 : line.rect.height() * scale * 0.8;
-                    const double top = (line.rect.top() + std::max(0, line.baseline)) * scale - sizePx * 0.8;
-                    QString attrs = p.isRunningTitle() ? QStringLiteral(" running-title") : QString();
-                    // The line's own width with its last (only) line justified:
-                    // the word gaps absorb the difference between the
-                    // printed font and the one the reader has.
-                    html += QStringLiteral("<p class=\"line%1\" style=\"left:%2px;top:%3px;width:%4px;font-size:%5px\">%6</p>\n")
-                                .arg(attrs, num(line.rect.left() * scale), num(std::max(0.0, top)),
-                                     num(line.rect.width() * scale), num(sizePx),
-                                     runs(p, line.start, std::max(line.start, end), base, {}, true));
-                }
-            }
-        }
-        html += QStringLiteral("</div>\n");
-        return result::Ok;
     }
 
     const HtmlExportParams& m_params;
@@ -329,8 +346,14 @@ private:
     QString m_filesDir;
     bool m_fonts = true;
     bool m_styles = true;
-    int m_pictures = 0;
-    FileTransaction m_files;
+    QString m_body;
+    // The page being walked, and the text block's paragraphs so far.
+    const Page* m_page = nullptr;
+    int m_pageNo = 0;
+    bool m_exact = false;
+    double m_scale = 1;
+    QString m_block;
+    std::vector<std::pair<QString, QByteArray>> m_pictures;
 };
 
 } // namespace
@@ -340,8 +363,14 @@ Result HtmlExporter::write(const std::vector<const Page*>& pages, const HtmlExpo
 {
     if (params.layout() < 0 || params.layout() > 3)
         return ErrorInfo::fail(result::InvalidArgument, QStringLiteral("Unknown HTML layout %1").arg(params.layout()));
+    ExportOptions options;
+    options.runningTitles = params.writeRunningTitles();
+    options.keepLines = params.keepLines();
+    options.pictures = params.writePictures();
+    options.textColors = params.keepColors();
+    options.backgroundColors = params.keepColors();
     Writer writer(params, path);
-    return writer.run(pages, path);
+    return ExportWalker(options, writer).write(pages, path);
 }
 
 } // namespace vorlix::engine

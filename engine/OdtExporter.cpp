@@ -1,5 +1,6 @@
 #include "engine/OdtExporter.h"
 
+#include "engine/Rgb.h"
 #include "engine/RtfExportParams.h"
 #include "engine/ZipWriter.h"
 
@@ -25,10 +26,7 @@ QString pt(double v)
 
 QString css(Color c)
 {
-    return QStringLiteral("#%1%2%3")
-        .arg(c & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((c >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((c >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
+    return QLatin1Char('#') + Rgb(c).hex();
 }
 
 void declareNamespaces(QXmlStreamWriter& x)

@@ -1,12 +1,16 @@
 #include "engine/PdfExporter.h"
 
 #include "engine/ErrorInfo.h"
-#include "engine/FileOutput.h"
+#include "engine/ExportClock.h"
+#include "engine/ExportParagraph.h"
+#include "engine/ExportSink.h"
+#include "engine/ExportWalker.h"
 #include "engine/ImageLoader.h"
 #include "engine/Page.h"
 #include "engine/PdfExportParams.h"
 #include "engine/PdfImageEncoder.h"
 #include "engine/PixHolder.h"
+#include "engine/Rgb.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -42,8 +46,8 @@ QString fmt(double v)
 
 QString rgb(Color c)
 {
-    return QStringLiteral("%1 %2 %3").arg(fmt((c & 0xFF) / 255.0), fmt(((c >> 8) & 0xFF) / 255.0),
-                                          fmt(((c >> 16) & 0xFF) / 255.0));
+    const Rgb rgb(c);
+    return QStringLiteral("%1 %2 %3").arg(fmt(rgb.red() / 255.0), fmt(rgb.green() / 255.0), fmt(rgb.blue() / 255.0));
 }
 
 // The page image as the layout saw it: decoded, turned and deskewed the way
@@ -74,22 +78,29 @@ Pix* pageImage(const Page& page, Result& code)
     return pix.release();
 }
 
-class Writer
+// Whether the page image goes under (or over) the text layer.
+bool showsPageImage(const PdfExportParams& params)
+{
+    return params.mode() == PdfExportParams::ImageOnText || params.mode() == PdfExportParams::TextOnImage
+        || params.mode() == PdfExportParams::ImageOnly;
+}
+
+class Writer : public ExportSink
 {
 public:
     explicit Writer(const PdfExportParams& params) : m_params(params)
     {
         m_doc.SetPdfVersion(ePdfVersion_1_7);
+        PdfDate(ExportClock::now()).ToString(m_date);
     }
 
-    Result run(const std::vector<const Page*>& pages, QByteArray& bytes)
+    Result complete(FileTransaction&, const QString&, QByteArray& bytes) override
     {
-        for (size_t i = 0; i < pages.size(); ++i)
-            if (Result r = page(*pages[i]); failed(r))
-                return r;
         m_doc.EmbedSubsetFonts();
         m_doc.GetInfo()->SetProducer(PdfString("vorlixengine"));
         m_doc.GetInfo()->SetCreator(PdfString("VORLIX OCR"));
+        // The file identifier is a digest of this information, date included.
+        m_doc.GetInfo()->GetObject()->GetDictionary().AddKey(PdfName("CreationDate"), m_date);
         if (m_params.encrypt())
             protect();
         PdfRefCountedBuffer buffer;
@@ -191,16 +202,13 @@ private:
         return result::Ok;
     }
 
-    Result page(const Page& page)
+    Result enterPage(const PageInfo& info) override
     {
-        PageContext ctx;
-        const bool textLayer = m_params.mode() != PdfExportParams::ImageOnly;
-        const bool pageImage = m_params.mode() == PdfExportParams::ImageOnText
-            || m_params.mode() == PdfExportParams::TextOnImage || m_params.mode() == PdfExportParams::ImageOnly;
-        const bool invisible = m_params.mode() == PdfExportParams::ImageOnText;
-
+        const Page& page = info.page;
+        m_page = &page;
+        PageContext& ctx = m_ctx = PageContext();
         PixHolder image;
-        if (pageImage || !page.isRecognized()) {
+        if (showsPageImage(m_params) || !page.isRecognized()) {
             Result code = result::Ok;
             image.reset(vorlix::engine::pageImage(page, code));
             if (!image)
@@ -221,40 +229,41 @@ private:
         ctx.heightPt = hPt;
         ctx.pdfPage = m_doc.CreatePage(PdfRect(0, 0, wPt, hPt));
 
-        if (image && pageImage)
-            if (Result r = addImage(ctx, image.get(), 0, 0, wPt, hPt,
-                                    QStringLiteral("the image of \"%1\"").arg(page.sourcePath()));
-                failed(r))
-                return r;
-        image.reset();
+        if (image && showsPageImage(m_params))
+            return addImage(ctx, image.get(), 0, 0, wPt, hPt, QStringLiteral("the image of \"%1\"").arg(page.sourcePath()));
+        return result::Ok;
+    }
 
-        for (const Block& b : page.blocks()) {
-            if (b.type() == BlockType::Picture) {
-                if (m_params.mode() != PdfExportParams::TextWithPictures || b.picturePng().isEmpty())
-                    continue;
-                const QByteArray png = b.picturePng();
-                PixHolder pic(pixReadMem(reinterpret_cast<const l_uint8*>(png.constData()), size_t(png.size())));
-                if (!pic)
-                    continue; // a damaged picture costs the picture, not the export
-                const QRectF r = pt(ctx, b.rect());
-                if (Result res = addImage(ctx, pic.get(), r.left(), hPt - r.bottom(), r.width(), r.height(),
-                                          QStringLiteral("a picture of \"%1\"").arg(page.sourcePath()));
-                    failed(res))
-                    return res;
-                continue;
-            }
-            for (const Paragraph& p : b.paragraphs()) {
-                const bool skip = p.isRunningTitle() && !m_params.writeRunningTitles();
-                for (int li = 0; li < int(p.lines().size()); ++li) {
-                    if (textLayer && !skip)
-                        if (Result r = line(ctx, p, li, invisible); failed(r))
-                            return r;
-                    if (m_params.writeLinks() && !(skip && !pageImage))
-                        links(ctx, p, li);
-                }
-            }
+    Result visitPicture(const BlockInfo& info) override
+    {
+        const QByteArray png = info.block.picturePng();
+        PixHolder pic(pixReadMem(reinterpret_cast<const l_uint8*>(png.constData()), size_t(png.size())));
+        if (!pic)
+            return result::Ok; // a damaged picture costs the picture, not the export
+        const QRectF r = pt(m_ctx, info.block.rect());
+        return addImage(m_ctx, pic.get(), r.left(), m_ctx.heightPt - r.bottom(), r.width(), r.height(),
+                        QStringLiteral("a picture of \"%1\"").arg(m_page->sourcePath()));
+    }
+
+    // Each printed line with its links; a hidden running title only with
+    // its links, over the page image that shows it.
+    Result visitParagraph(const ExportParagraph& p) override
+    {
+        const bool textLayer = m_params.mode() != PdfExportParams::ImageOnly;
+        const bool invisible = m_params.mode() == PdfExportParams::ImageOnText;
+        for (const ExportParagraph::Line& l : p.lines()) {
+            if (textLayer && !p.isHidden())
+                if (Result r = line(m_ctx, p, l, invisible); failed(r))
+                    return r;
+            if (m_params.writeLinks())
+                links(m_ctx, p, l);
         }
+        return result::Ok;
+    }
 
+    Result leavePage(const PageInfo&) override
+    {
+        PageContext& ctx = m_ctx;
         PdfDictionary& resources = ctx.pdfPage->GetResources()->GetDictionary();
         if (!ctx.fonts.empty()) {
             PdfDictionary fonts;
@@ -279,42 +288,34 @@ private:
         return QRectF(px.left() * s, px.top() * s, px.width() * s, px.height() * s);
     }
 
-    // [from, to) of printed line `index`, its trailing hyphen included.
-    static std::pair<int, int> lineRange(const Paragraph& p, int index)
+    static int face(const ExportParagraph::Style& s)
     {
-        const int from = p.lines()[size_t(index)].start;
-        int to = index + 1 < int(p.lines().size()) ? p.lines()[size_t(index) + 1].start : p.length();
-        if (to > from && index + 1 < int(p.lines().size()) && p.text().at(to - 1) == QLatin1Char(' '))
-            --to;
-        return {from, std::max(from, to)};
-    }
-
-    static int face(const CharFormat& f)
-    {
-        return (f.isBold() ? 1 : 0) | (f.isItalic() ? 2 : 0);
+        return (s.bold ? 1 : 0) | (s.italic ? 2 : 0);
     }
 
     struct Run
     {
-        int from, to;
+        ExportParagraph::Run part;
         int face;
         QString text;
         double width; // at size 1, before scaling
     };
 
-    std::vector<Run> runs(const Paragraph& p, int from, int to, bool invisible)
+    // The runs of a printed line. Invisible text has one face: only a link
+    // starts a new run there.
+    static std::vector<Run> runs(const ExportParagraph& p, const ExportParagraph::Line& line, bool invisible)
     {
         std::vector<Run> out;
-        for (int i = from; i < to;) {
-            const CharFormat& f = p.formatAt(i);
-            int j = i + 1;
-            while (j < to && (invisible || p.formatAt(j) == f) && p.linkAt(j) == p.linkAt(i))
-                ++j;
-            QString text = p.text().mid(i, j - i);
-            text.replace(Paragraph::SoftHyphen, QLatin1Char('-'));
-            const int fc = invisible ? 0 : face(f);
-            out.push_back({i, j, fc, text, 0});
-            i = j;
+        for (const ExportParagraph::Run& part : p.runs(line.from, line.to)) {
+            if (invisible && !out.empty() && out.back().part.link == part.link)
+                out.back().part.to = part.to;
+            else
+                out.push_back({part, invisible ? 0 : face(part.style), QString(), 0});
+        }
+        const QString text = p.source().text();
+        for (Run& run : out) {
+            run.text = text.mid(run.part.from, run.part.to - run.part.from);
+            run.text.replace(Paragraph::SoftHyphen, QLatin1Char('-'));
         }
         return out;
     }
@@ -327,13 +328,12 @@ private:
         double x, baseline, size, scale, top, bottom;
     };
 
-    bool geometry(const PageContext& ctx, const Paragraph& p, int index, std::vector<Run>& rs, LineGeometry& g)
+    bool geometry(const PageContext& ctx, const TextLine& l, std::vector<Run>& rs, LineGeometry& g)
     {
-        const TextLine& l = p.lines()[size_t(index)];
         if (rs.empty() || l.rect.width() <= 0 || l.rect.height() <= 0)
             return false;
         const QRectF r = pt(ctx, l.rect);
-        const double recognised = p.formatAt(rs.front().from).fontSize();
+        const double recognised = rs.front().part.style.size;
         g.size = recognised > 0 ? recognised : r.height() * 0.75;
         g.size = std::clamp(g.size, 1.0, std::max(1.0, r.height() * 1.5));
         g.x = r.left();
@@ -354,10 +354,9 @@ private:
         return true;
     }
 
-    Result line(PageContext& ctx, const Paragraph& p, int index, bool invisible)
+    Result line(PageContext& ctx, const ExportParagraph& p, const ExportParagraph::Line& l, bool invisible)
     {
-        const auto [from, to] = lineRange(p, index);
-        std::vector<Run> rs = runs(p, from, to, invisible);
+        std::vector<Run> rs = runs(p, l, invisible);
         LineGeometry g;
         if (rs.empty())
             return result::Ok;
@@ -365,23 +364,15 @@ private:
             return ErrorInfo::fail(result::FileNotFound,
                                    QStringLiteral("The font \"%1%2\" is missing (package fonts-dejavu-core)")
                                        .arg(QLatin1String(FontDir), QLatin1String(FontFiles[0])));
-        if (!geometry(ctx, p, index, rs, g))
+        if (!geometry(ctx, *l.printed, rs, g))
             return result::Ok;
-        const bool colours = m_params.dropColors() == 0;
 
         if (!invisible) {
             // Backgrounds and highlights under the glyphs.
             double x = g.x;
             for (const Run& run : rs) {
                 const double w = run.width * g.size * g.scale;
-                const CharFormat& f = p.formatAt(run.from);
-                Color back = NoColor;
-                if (f.isHighlighted())
-                    back = f.highlightColor() == NoColor ? 0x00FFFF : f.highlightColor();
-                else if (f.isSuspicious() && m_params.highlightSuspicious())
-                    back = 0x00FFFF;
-                else if (colours && f.backgroundColor() != NoColor)
-                    back = f.backgroundColor();
+                const Color back = run.part.style.background;
                 if (back != NoColor)
                     ctx.content += QStringLiteral("q %1 rg %2 %3 %4 %5 re f Q\n")
                                        .arg(rgb(back), fmt(x), fmt(g.bottom), fmt(w), fmt(g.top - g.bottom));
@@ -396,8 +387,7 @@ private:
         for (const Run& run : rs) {
             PdfFont* f = font(run.face);
             useFont(ctx, f);
-            const CharFormat& cf = p.formatAt(run.from);
-            const Color c = colours && cf.textColor() != NoColor ? cf.textColor() : 0;
+            const Color c = run.part.style.color != NoColor ? run.part.style.color : 0;
             ctx.content += QStringLiteral("/%1 %2 Tf %3 rg %4 Tj\n")
                                .arg(QString::fromStdString(f->GetIdentifier().GetName()), fmt(g.size), rgb(c),
                                     glyphs(f, run.text));
@@ -408,9 +398,8 @@ private:
             double x = g.x;
             for (const Run& run : rs) {
                 const double w = run.width * g.size * g.scale;
-                const CharFormat& cf = p.formatAt(run.from);
-                if (cf.isUnderline()) {
-                    const Color c = colours && cf.textColor() != NoColor ? cf.textColor() : 0;
+                if (run.part.style.underline) {
+                    const Color c = run.part.style.color != NoColor ? run.part.style.color : 0;
                     const double y = g.baseline - g.size * 0.12;
                     ctx.content += QStringLiteral("q %1 RG %2 w %3 %4 m %5 %4 l S Q\n")
                                        .arg(rgb(c), fmt(std::max(0.3, g.size * 0.05)), fmt(x), fmt(y), fmt(x + w));
@@ -421,21 +410,21 @@ private:
         return result::Ok;
     }
 
-    void links(PageContext& ctx, const Paragraph& p, int index)
+    void links(PageContext& ctx, const ExportParagraph& p, const ExportParagraph::Line& l)
     {
-        const auto [from, to] = lineRange(p, index);
-        std::vector<Run> rs = runs(p, from, to, false);
+        std::vector<Run> rs = runs(p, l, false);
         LineGeometry g;
-        if (!geometry(ctx, p, index, rs, g))
+        if (!geometry(ctx, *l.printed, rs, g))
             return;
         double x = g.x;
         for (const Run& run : rs) {
             const double w = run.width * g.size * g.scale;
-            const QString link = p.linkAt(run.from);
+            const QString& link = run.part.link;
             if (!link.isEmpty() && w > 0) {
                 PdfAnnotation* a = ctx.pdfPage->CreateAnnotation(ePdfAnnotation_Link,
                                                                  PdfRect(x, g.bottom, w, g.top - g.bottom));
                 a->SetBorderStyle(0, 0, 0);
+                a->GetObject()->GetDictionary().AddKey(PdfName("M"), m_date);
                 PdfAction action(ePdfAction_URI, &m_doc);
                 // URIs in PDF are 7-bit: anything else goes percent-encoded.
                 action.SetURI(PdfString(QUrl(link).toEncoded().constData()));
@@ -482,6 +471,11 @@ private:
 
     const PdfExportParams& m_params;
     PdfMemDocument m_doc;
+    // Of the export (ExportClock), for the document and its annotations.
+    PdfString m_date;
+    // The page being walked.
+    const Page* m_page = nullptr;
+    PageContext m_ctx;
     std::array<PdfFont*, 4> m_fonts{};
 };
 
@@ -498,18 +492,22 @@ Result PdfExporter::write(const std::vector<const Page*>& pages, const PdfExport
         return true;
     }();
     Q_UNUSED(quiet);
-    QByteArray bytes;
+    ExportOptions options;
+    options.runningTitles = params.writeRunningTitles();
+    options.hiddenRunningTitles = params.writeLinks() && showsPageImage(params);
+    options.pictures = params.mode() == PdfExportParams::TextWithPictures;
+    options.textColors = params.dropColors() == 0;
+    options.backgroundColors = params.dropColors() == 0;
+    options.highlightSuspicious = params.highlightSuspicious();
     try {
         Writer writer(params);
-        if (Result r = writer.run(pages, bytes); failed(r))
-            return r;
+        return ExportWalker(options, writer).write(pages, path);
     } catch (const PdfError& e) {
         if (e.GetError() == ePdfError_OutOfMemory)
             return ErrorInfo::fail(result::OutOfMemory, QStringLiteral("Not enough memory to write \"%1\"").arg(path));
         return ErrorInfo::fail(result::WriteFailed, QStringLiteral("Cannot build the PDF file \"%1\": %2")
                                                         .arg(path, QString::fromUtf8(PdfError::ErrorName(e.GetError()))));
     }
-    return FileOutput::write(path, bytes);
 }
 
 } // namespace vorlix::engine

@@ -1,5 +1,6 @@
 #include "engine/RtfExporter.h"
 
+#include "engine/Rgb.h"
 #include "engine/RtfExportParams.h"
 
 #include <cmath>
@@ -155,8 +156,10 @@ bool RtfExporter::finish(QByteArray& bytes, QString&)
 {
     QString head = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
                                   "{\\fonttbl{\\f0\\froman\\fcharset0 DejaVu Serif;}}\n{\\colortbl;");
-    for (Color c : m_colours)
-        head += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF);
+    for (Color c : m_colours) {
+        const Rgb rgb(c);
+        head += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(rgb.red()).arg(rgb.green()).arg(rgb.blue());
+    }
     head += QStringLiteral("}\n{\\*\\generator vorlixengine;}\\fs24\n");
     bytes = (head + m_body + QStringLiteral("}\n")).toLatin1();
     return true;

@@ -1,10 +1,11 @@
 #include "engine/TextExporter.h"
 
 #include "engine/ErrorInfo.h"
-#include "engine/FileOutput.h"
+#include "engine/ExportParagraph.h"
+#include "engine/ExportSink.h"
+#include "engine/ExportWalker.h"
 #include "engine/Page.h"
 #include "engine/TextExportParams.h"
-
 
 #include <algorithm>
 #include <climits>
@@ -33,30 +34,15 @@ int median(std::vector<int> values, int fallback)
 }
 
 // Lines placed on a character grid as they sit on the page.
-QString renderExact(const Page& page, bool runningTitles)
+struct Placed
 {
-    struct Placed
-    {
-        QRect rect;
-        QString text;
-    };
-    std::vector<Placed> placed;
-    std::vector<int> charWidths, heights, lineSteps;
-    for (const Block& b : page.blocks())
-        for (const Paragraph& p : b.paragraphs()) {
-            if (p.isRunningTitle() && !runningTitles)
-                continue;
-            for (size_t i = 0; i < p.lines().size(); ++i) {
-                if (i > 0)
-                    lineSteps.push_back(p.lines()[i].rect.top() - p.lines()[i - 1].rect.top());
-                const QString t = p.lineText(int(i));
-                const QRect r = p.lines()[i].rect;
-                placed.push_back({r, t});
-                if (!t.isEmpty())
-                    charWidths.push_back(r.width() / t.size());
-                heights.push_back(r.height());
-            }
-        }
+    QRect rect;
+    QString text;
+};
+
+QString renderExact(std::vector<Placed> placed, const std::vector<int>& charWidths, const std::vector<int>& heights,
+                    const std::vector<int>& lineSteps)
+{
     const int cw = median(charWidths, 20);
     // Rows: lines that overlap vertically share one (columns side by side).
     std::sort(placed.begin(), placed.end(),
@@ -114,39 +100,105 @@ QString renderExact(const Page& page, bool runningTitles)
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
+// Collects the text of the walked pages: paragraphs one after another, a
+// blank line between blocks (and between paragraphs in the flexible
+// layout), or in exact copy each page's lines on a character grid.
+class Writer : public ExportSink
+{
+public:
+    explicit Writer(const TextExportParams& params) : m_params(params) {}
+
+    QString text() const { return m_out; }
+
+    Result enterPage(const PageInfo& info) override
+    {
+        if (info.index > 0)
+            m_out += QLatin1Char('\n');
+        m_firstBlock = true;
+        m_placed.clear();
+        m_charWidths.clear();
+        m_heights.clear();
+        m_lineSteps.clear();
+        return result::Ok;
+    }
+
+    Result leavePage(const PageInfo&) override
+    {
+        if (exact())
+            m_out += renderExact(m_placed, m_charWidths, m_heights, m_lineSteps);
+        return result::Ok;
+    }
+
+    Result enterText(const BlockInfo&) override
+    {
+        m_wroteAny = false;
+        return result::Ok;
+    }
+
+    Result visitParagraph(const ExportParagraph& e) override
+    {
+        const Paragraph& p = e.source();
+        if (exact()) {
+            for (size_t i = 0; i < p.lines().size(); ++i) {
+                if (i > 0)
+                    m_lineSteps.push_back(p.lines()[i].rect.top() - p.lines()[i - 1].rect.top());
+                const QString t = p.lineText(int(i));
+                const QRect r = p.lines()[i].rect;
+                m_placed.push_back({r, t});
+                if (!t.isEmpty())
+                    m_charWidths.push_back(r.width() / t.size());
+                m_heights.push_back(r.height());
+            }
+            return result::Ok;
+        }
+        if (!m_wroteAny && !m_firstBlock)
+            m_out += QLatin1Char('\n');
+        else if (m_wroteAny && m_params.layout() == TextExportParams::Flexible)
+            m_out += QLatin1Char('\n');
+        m_out += paragraphText(p, m_params.joinLines()) + QLatin1Char('\n');
+        m_wroteAny = true;
+        return result::Ok;
+    }
+
+    Result leaveText(const BlockInfo&) override
+    {
+        if (m_wroteAny)
+            m_firstBlock = false;
+        return result::Ok;
+    }
+
+    Result complete(FileTransaction&, const QString&, QByteArray& bytes) override
+    {
+        bytes = m_out.toUtf8();
+        return result::Ok;
+    }
+
+private:
+    bool exact() const { return m_params.layout() == TextExportParams::ExactCopy; }
+
+    const TextExportParams& m_params;
+    QString m_out;
+    bool m_firstBlock = true;
+    bool m_wroteAny = false;
+    std::vector<Placed> m_placed;
+    std::vector<int> m_charWidths, m_heights, m_lineSteps;
+};
+
+ExportOptions options(const TextExportParams& params)
+{
+    ExportOptions o;
+    o.runningTitles = params.writeRunningTitles();
+    o.pictures = false;
+    return o;
+}
+
 } // namespace
 
 QString TextExporter::render(const std::vector<const Page*>& pages, const TextExportParams& params)
 {
-    QString out;
-    for (size_t pi = 0; pi < pages.size(); ++pi) {
-        const Page& page = *pages[pi];
-        if (pi > 0)
-            out += QLatin1Char('\n');
-        if (params.layout() == TextExportParams::ExactCopy) {
-            out += renderExact(page, params.writeRunningTitles());
-            continue;
-        }
-        bool firstBlock = true;
-        for (const Block& b : page.blocks()) {
-            if (b.type() != BlockType::Text && b.type() != BlockType::Table)
-                continue;
-            bool wroteAny = false;
-            for (const Paragraph& p : b.paragraphs()) {
-                if (p.isRunningTitle() && !params.writeRunningTitles())
-                    continue;
-                if (!wroteAny && !firstBlock)
-                    out += QLatin1Char('\n');
-                else if (wroteAny && params.layout() == TextExportParams::Flexible)
-                    out += QLatin1Char('\n');
-                out += paragraphText(p, params.joinLines()) + QLatin1Char('\n');
-                wroteAny = true;
-            }
-            if (wroteAny)
-                firstBlock = false;
-        }
-    }
-    return out;
+    Writer writer(params);
+    ExportWalker(options(params), writer).walk(pages);
+    return writer.text();
 }
 
 Result TextExporter::write(const std::vector<const Page*>& pages, const TextExportParams& params,
@@ -155,8 +207,8 @@ Result TextExporter::write(const std::vector<const Page*>& pages, const TextExpo
     if (params.layout() < 0 || params.layout() > 2)
         return ErrorInfo::fail(result::InvalidArgument,
                                QStringLiteral("Unknown text layout %1").arg(params.layout()));
-    const QByteArray bytes = render(pages, params).toUtf8();
-    return FileOutput::write(path, bytes);
+    Writer writer(params);
+    return ExportWalker(options(params), writer).write(pages, path);
 }
 
 } // namespace vorlix::engine

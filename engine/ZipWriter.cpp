@@ -1,8 +1,8 @@
 #include "engine/ZipWriter.h"
 
-#include <zip.h>
+#include "engine/ExportClock.h"
 
-#include <ctime>
+#include <zip.h>
 
 namespace vorlix::engine {
 
@@ -30,7 +30,7 @@ bool ZipWriter::finish(QByteArray& archive, QString& error) const
         zip_source_free(buffer);
         return false;
     }
-    const time_t now = std::time(nullptr);
+    const time_t now = ExportClock::now();
     for (const Entry& e : m_entries) {
         // libzip reads the data at close time; the entries live until then.
         zip_source_t* src = zip_source_buffer(zip, e.data.constData(), zip_uint64_t(e.data.size()), 0);

@@ -1,6 +1,7 @@
 #include "FRExportSettings.h"
 
 #include "FRUserPrompt.h"
+#include "engine/LayoutRules.h"
 
 #include "engine/Engine.h"
 
@@ -8,38 +9,17 @@ using namespace vorlix::engine;
 
 namespace {
 
-// Engine values of the layout modes per kind of export parameters.
-int rtfLayout(FRExportSettings::LayoutMode mode)
+// The engine's name of a layout mode; what each format makes of it is the
+// engine's LayoutRules.
+LayoutMode engineLayout(FRExportSettings::LayoutMode mode)
 {
     switch (mode) {
-    case FRExportSettings::Paragraphs: return RtfExportParams::Paragraphs;
-    case FRExportSettings::ParagraphsAndFonts: return RtfExportParams::ParagraphsAndFonts;
-    case FRExportSettings::FullFlexible: return RtfExportParams::Flexible;
-    case FRExportSettings::ExactCopy: return RtfExportParams::ExactCopy;
+    case FRExportSettings::Paragraphs: return LayoutMode::Paragraphs;
+    case FRExportSettings::ParagraphsAndFonts: return LayoutMode::ParagraphsAndFonts;
+    case FRExportSettings::FullFlexible: return LayoutMode::Flexible;
+    case FRExportSettings::ExactCopy: return LayoutMode::ExactCopy;
     }
-    return RtfExportParams::Flexible;
-}
-
-int htmlLayout(FRExportSettings::LayoutMode mode)
-{
-    switch (mode) {
-    case FRExportSettings::Paragraphs: return HtmlExportParams::Paragraphs;
-    case FRExportSettings::ParagraphsAndFonts: return HtmlExportParams::ParagraphsAndFonts;
-    case FRExportSettings::FullFlexible: return HtmlExportParams::Flexible;
-    case FRExportSettings::ExactCopy: return HtmlExportParams::ExactCopy;
-    }
-    return HtmlExportParams::Flexible;
-}
-
-int textLayout(FRExportSettings::LayoutMode mode)
-{
-    switch (mode) {
-    case FRExportSettings::Paragraphs: return TextExportParams::Paragraphs;
-    case FRExportSettings::ParagraphsAndFonts: return TextExportParams::Flexible;
-    case FRExportSettings::FullFlexible: return TextExportParams::Flexible;
-    case FRExportSettings::ExactCopy: return TextExportParams::ExactCopy;
-    }
-    return TextExportParams::Flexible;
+    return LayoutMode::Flexible;
 }
 
 int pdfMode(FRExportSettings::ImageMode mode)
@@ -175,7 +155,7 @@ std::unique_ptr<ExportParams> FRExportSettings::makeExportParams(int formatCode)
         ensureEngine();
         auto params = std::make_unique<RtfExportParams>();
         checkResult(m_engine->createRtfExportParams(*params));
-        params->setLayout(rtfLayout(m_layoutMode));
+        LayoutRules::apply(engineLayout(m_layoutMode), *params);
         params->setKeepLines(m_keepLines);
         params->setWriteRunningTitles(m_writeRunningTitles);
         params->setKeepColors(m_keepTextAndBackgroundColor);
@@ -191,9 +171,7 @@ std::unique_ptr<ExportParams> FRExportSettings::makeExportParams(int formatCode)
         ensureEngine();
         auto params = std::make_unique<HtmlExportParams>();
         checkResult(m_engine->createHtmlExportParams(*params));
-        if (m_layoutMode == Paragraphs)
-            params->setUseStyles(false);
-        params->setLayout(htmlLayout(m_layoutMode));
+        LayoutRules::apply(engineLayout(m_layoutMode), *params);
         params->setKeepLines(m_keepLines);
         params->setWriteRunningTitles(m_writeRunningTitles);
         params->setKeepColors(m_keepTextAndBackgroundColor);
@@ -204,7 +182,7 @@ std::unique_ptr<ExportParams> FRExportSettings::makeExportParams(int formatCode)
         ensureEngine();
         auto params = std::make_unique<TextExportParams>();
         checkResult(m_engine->createTextExportParams(*params));
-        params->setLayout(textLayout(m_layoutMode));
+        LayoutRules::apply(engineLayout(m_layoutMode), *params);
         params->setJoinLines(!m_keepLines);
         params->setWriteRunningTitles(m_writeRunningTitles);
         return params;

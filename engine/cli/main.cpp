@@ -4,6 +4,7 @@
 // Exit codes: 0 success, 1 engine failure (code and text on stderr), 2 usage error.
 
 #include "engine/Engine.h"
+#include "engine/LayoutRules.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -139,16 +140,11 @@ int recognize(const Options& o)
         {QStringLiteral("txt"), format::Text}, {QStringLiteral("html"), format::Html},
         {QStringLiteral("pdf"), format::Pdf},  {QStringLiteral("rtf"), format::Rtf},
         {QStringLiteral("docx"), format::Docx}, {QStringLiteral("odt"), format::Odt}};
-    static const std::map<QString, int> htmlLayouts = {
-        {QStringLiteral("paragraphs"), HtmlExportParams::Paragraphs},
-        {QStringLiteral("fonts"), HtmlExportParams::ParagraphsAndFonts},
-        {QStringLiteral("flexible"), HtmlExportParams::Flexible},
-        {QStringLiteral("exact"), HtmlExportParams::ExactCopy}};
-    static const std::map<QString, int> textLayouts = {
-        {QStringLiteral("paragraphs"), TextExportParams::Paragraphs},
-        {QStringLiteral("fonts"), TextExportParams::Flexible},
-        {QStringLiteral("flexible"), TextExportParams::Flexible},
-        {QStringLiteral("exact"), TextExportParams::ExactCopy}};
+    static const std::map<QString, LayoutMode> layouts = {
+        {QStringLiteral("paragraphs"), LayoutMode::Paragraphs},
+        {QStringLiteral("fonts"), LayoutMode::ParagraphsAndFonts},
+        {QStringLiteral("flexible"), LayoutMode::Flexible},
+        {QStringLiteral("exact"), LayoutMode::ExactCopy}};
     static const std::map<QString, int> pdfModes = {
         {QStringLiteral("text-only"), PdfExportParams::TextOnly},
         {QStringLiteral("text-with-pictures"), PdfExportParams::TextWithPictures},
@@ -165,7 +161,7 @@ int recognize(const Options& o)
         return usage(QStringLiteral("--format must be one of txt, html, pdf, rtf, docx, odt"));
     if (o.out.isEmpty())
         return usage(QStringLiteral("--out is required"));
-    if (!htmlLayouts.count(o.layout))
+    if (!layouts.count(o.layout))
         return usage(QStringLiteral("unknown --layout \"%1\"").arg(o.layout));
     if (!pdfModes.count(o.imageMode))
         return usage(QStringLiteral("unknown --image-mode \"%1\"").arg(o.imageMode));
@@ -203,8 +199,7 @@ int recognize(const Options& o)
     Result r = result::Ok;
     if (code == format::Html) {
         HtmlExportParams p;
-        p.setLayout(htmlLayouts.at(o.layout));
-        p.setUseStyles(o.layout != QLatin1String("paragraphs"));
+        LayoutRules::apply(layouts.at(o.layout), p);
         p.setKeepLines(o.keepLines);
         p.setWriteRunningTitles(o.runningTitles);
         p.setKeepColors(o.colors);
@@ -212,7 +207,7 @@ int recognize(const Options& o)
         r = doc->exportToFile(o.out, code, p);
     } else if (code == format::Text) {
         TextExportParams p;
-        p.setLayout(textLayouts.at(o.layout));
+        LayoutRules::apply(layouts.at(o.layout), p);
         p.setJoinLines(!o.keepLines);
         p.setWriteRunningTitles(o.runningTitles);
         r = doc->exportToFile(o.out, code, p);
@@ -239,12 +234,7 @@ int recognize(const Options& o)
         r = doc->exportToFile(o.out, code, p);
     } else {
         RtfExportParams p;
-        static const std::map<QString, int> rtfLayouts = {
-            {QStringLiteral("paragraphs"), RtfExportParams::Paragraphs},
-            {QStringLiteral("fonts"), RtfExportParams::ParagraphsAndFonts},
-            {QStringLiteral("flexible"), RtfExportParams::Flexible},
-            {QStringLiteral("exact"), RtfExportParams::ExactCopy}};
-        p.setLayout(rtfLayouts.at(o.layout));
+        LayoutRules::apply(layouts.at(o.layout), p);
         p.setKeepLines(o.keepLines);
         p.setWriteRunningTitles(o.runningTitles);
         p.setKeepColors(o.colors);

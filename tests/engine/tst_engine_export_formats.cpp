@@ -115,6 +115,8 @@ private slots:
     void escapingAndHighlight();
     void badTargets_data();
     void badTargets();
+    void sourceDateEpoch_data();
+    void sourceDateEpoch();
 
 private:
     QString engineText(bool runningTitles) const;
@@ -583,6 +585,55 @@ void TestEngineExportFormats::badTargets()
     QVERIFY(!QFile::exists(path));
     QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(QDir(readOnly).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+void TestEngineExportFormats::sourceDateEpoch_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("pdf") << format::Pdf;
+    QTest::newRow("docx") << format::Docx;
+    QTest::newRow("odt") << format::Odt;
+}
+
+// With SOURCE_DATE_EPOCH set, every time stamped into the file is that one
+// (the PDF's own date and its link annotations' dates, the ZIP entries'
+// times), so that the same document exports to the same bytes.
+void TestEngineExportFormats::sourceDateEpoch()
+{
+    QFETCH(int, format);
+    const qint64 epoch = 1700000000; // an even second: ZIP times have two-second steps
+    std::unique_ptr<ExportParams> params;
+    if (format == format::Pdf)
+        params = std::make_unique<PdfExportParams>();
+    else
+        params = std::make_unique<RtfExportParams>();
+    const QString path = m_dir.filePath(QStringLiteral("stamped.%1").arg(format));
+    qputenv("SOURCE_DATE_EPOCH", QByteArray::number(epoch));
+    const Result r = m_doc->exportToFile(path, format, *params);
+    qunsetenv("SOURCE_DATE_EPOCH");
+    QCOMPARE(r, result::Ok);
+
+    if (format == format::Pdf) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray pdf = f.readAll();
+        const QByteArray stamp =
+            "(D:" + QDateTime::fromSecsSinceEpoch(epoch).toString(QStringLiteral("yyyyMMddhhmmss")).toLatin1();
+        QVERIFY2(pdf.count("(D:") >= 2, "the document's date and a link's");
+        QCOMPARE(pdf.count(stamp), pdf.count("(D:"));
+        return;
+    }
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
+    QVERIFY(z);
+    const zip_int64_t entries = zip_get_num_entries(z, 0);
+    QVERIFY(entries > 0);
+    for (zip_int64_t i = 0; i < entries; ++i) {
+        zip_stat_t st;
+        QCOMPARE(zip_stat_index(z, zip_uint64_t(i), 0, &st), 0);
+        QCOMPARE(qint64(st.mtime), epoch);
+    }
+    zip_close(z);
 }
 
 QTEST_MAIN(TestEngineExportFormats)
