@@ -57,12 +57,7 @@ Pix* pageImage(const Page& page, Result& code)
     PixHolder pix(ImageLoader::decode(page.imageData(), page.frame(), page.sourcePath(), code));
     if (!pix)
         return nullptr;
-    if (pixGetColormap(pix.get()))
-        pix.reset(pixRemoveColormap(pix.get(), REMOVE_CMAP_BASED_ON_SRC));
-    if (pix && pixGetDepth(pix.get()) == 16)
-        pix.reset(pixConvert16To8(pix.get(), L_MS_BYTE));
-    if (pix && pixGetDepth(pix.get()) == 32 && pixGetSpp(pix.get()) == 4)
-        pix.reset(pixAlphaBlendUniform(pix.get(), 0xffffff00));
+    pix.reset(PdfImageEncoder::plainPixels(pix.get()));
     if (pix && page.quarterTurns() % 4 != 0)
         pix.reset(pixRotateOrth(pix.get(), ((page.quarterTurns() % 4) + 4) % 4));
     if (pix && page.skewAngle() != 0) {

@@ -301,11 +301,8 @@ const char* PdfImageEncoder::Encoded::filterName() const
     return "FlateDecode";
 }
 
-bool PdfImageEncoder::encode(Pix* source, Encoded& out)
+Pix* PdfImageEncoder::plainPixels(Pix* source)
 {
-    out = Encoded();
-    if (!source)
-        return false;
     PixHolder pix(pixClone(source));
     if (pixGetColormap(pix.get()))
         pix.reset(pixRemoveColormap(pix.get(), REMOVE_CMAP_BASED_ON_SRC));
@@ -313,6 +310,15 @@ bool PdfImageEncoder::encode(Pix* source, Encoded& out)
         pix.reset(pixConvert16To8(pix.get(), L_MS_BYTE));
     if (pix && pixGetDepth(pix.get()) == 32 && pixGetSpp(pix.get()) == 4)
         pix.reset(pixAlphaBlendUniform(pix.get(), 0xffffff00));
+    return pix.release();
+}
+
+bool PdfImageEncoder::encode(Pix* source, Encoded& out)
+{
+    out = Encoded();
+    if (!source)
+        return false;
+    PixHolder pix(plainPixels(source));
     if (pix && pixGetDepth(pix.get()) != 1 && pixGetDepth(pix.get()) != 8 && pixGetDepth(pix.get()) != 32)
         pix.reset(pixConvertTo32(pix.get()));
     if (!pix)

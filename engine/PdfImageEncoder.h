@@ -42,6 +42,9 @@ public:
 
     // False when the image cannot be converted or compressed (out of memory).
     static bool encode(Pix* image, Encoded& out);
+    // The image without colour map, alpha or 16-bit samples: what every
+    // writer of page images can take. A new reference, or null.
+    static Pix* plainPixels(Pix* image);
 };
 
 } // namespace vorlix::engine
