@@ -151,6 +151,16 @@ QImage ImagesContainer::currentImage() const
     return d->storage.getImage(d->currentIndex);
 }
 
+QImage ImagesContainer::thumbnail(int index, int width) const
+{
+    return d->storage.getThumbnail(index, width);
+}
+
+QSize ImagesContainer::pageSize(int index) const
+{
+    return d->storage.getImageSize(index);
+}
+
 QImage ImagesContainer::getImage(int index) const
 {
     return d->storage.getImage(index);

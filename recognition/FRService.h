@@ -47,7 +47,10 @@ public:
     ~FRService() override;
 
     QStringList exportMimeTypes() const;
-    QString previewPageUrl(size_t pageIndex) const;
+    // The preview of a display position, written first when the document or
+    // the settings changed since it was last written: only the pages shown
+    // ever cost an export, however long the document.
+    QString previewPageUrl(size_t pageIndex);
     std::map<QString, QStringList> languagesByCategory();
 
     const std::vector<qint32> &pagePreviewIds() const { return m_pagePreviewIds; }
@@ -80,6 +83,8 @@ signals:
 protected:
     void onExportSettingsChanged() override;
 
+    // Starts a new preview of the whole document: the pages are written when
+    // they are asked for (previewPageUrl).
     void createPreview(bool resetPageMap);
     void addPagesToDocument(const QStringList &pageFiles);
     virtual void addFilePagesToDocument(const QString &path, const vorlix::engine::IntCollection &pages);
@@ -105,4 +110,16 @@ private:
     // processing, so that the new previews land on the right pages.
     std::vector<qint32> m_busyPageIds;
     bool m_pagesEditedWhileBusy = false;
+    // Preview files are current when written in the current generation;
+    // one entry per engine page.
+    int m_previewGeneration = 0;
+    std::vector<int> m_previewWritten;
+    // A preview was asked for while an export had the document.
+    bool m_previewRefusedWhileBusy = false;
+
+    bool writePagePreview(int enginePage);
+    // Runs the engine's export on a worker thread while the event loop goes
+    // on, so the window answers during long exports.
+    vorlix::engine::Result exportInBackground(const QString &fileName, int formatCode,
+                                              const vorlix::engine::ExportParams &params, QString &errorText);
 };
