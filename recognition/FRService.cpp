@@ -14,9 +14,9 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QThread>
 
 #include <algorithm>
-#include <atomic>
 #include <numeric>
 #include <thread>
 
@@ -27,16 +27,35 @@ using namespace vorlix::engine;
 static_assert(PixelLimits::MaxSide == ImageLoader::MaxSide && PixelLimits::MaxPixels == ImageLoader::MaxPixels,
               "the page store and the engine must agree on the largest page");
 
+// The events arrive on the thread that runs the engine: on the service's own
+// thread they act at once, from a worker they are handed over to it.
+template <typename Work>
+void FRService::ProgressCallback::onServiceThread(Work work)
+{
+    if (QThread::currentThread() == m_service->thread())
+        work();
+    else
+        QMetaObject::invokeMethod(m_service, work, Qt::QueuedConnection);
+}
+
 void FRService::ProgressCallback::onProgress(int percentage, bool &cancel)
 {
-    m_service->onProgress(percentage);
-    cancel = m_service->m_cancelRequested;
+    FRService *service = m_service;
+    if (QThread::currentThread() == service->thread())
+        service->onProgress(percentage);
+    else
+        onServiceThread([service, percentage] {
+            if (!service->m_cancelRequested)
+                emit service->progressChanged(percentage);
+        });
+    cancel = service->m_cancelRequested;
 }
 
 void FRService::ProgressCallback::onWarning(int index, const Warning &warning, bool &cancel)
 {
-    m_service->reportWarning(index, warning);
-    cancel = m_service->m_cancelRequested;
+    FRService *service = m_service;
+    onServiceThread([service, index, warning] { service->reportWarning(index, warning); });
+    cancel = service->m_cancelRequested;
 }
 
 void FRService::ProgressCallback::onPageProcessed(int index)
@@ -195,9 +214,10 @@ int FRService::recognizeDocument(const ImagesContainer &imagesData, const QStrin
         const auto idle = qScopeGuard([this] { m_documentBusy = false; });
         addPagesToDocument(pageFiles);
         Result processed = result::Cancelled;
+        QString errorText;
         if (!m_pagesClearedWhileBusy && !m_cancelRequested) {
             const ProcessingParams params = createProcessingParams(languagesList);
-            processed = m_document->process(params, &callback);
+            processed = inBackground([&] { return m_document->process(params, &callback); }, errorText);
         }
         m_documentBusy = false;
         const bool cancelled = m_cancelRequested;
@@ -207,7 +227,7 @@ int FRService::recognizeDocument(const ImagesContainer &imagesData, const QStrin
             dropDocumentCopy();
             return int(result::Cancelled);
         }
-        checkResult(processed);
+        checkResultOf(processed, errorText);
 
         saveDocumentCopy();
         applyDocumentMarks();
@@ -369,22 +389,9 @@ Result FRService::exportInBackground(const QString &fileName, int formatCode, co
     m_settingsChangedWhileBusy = false;
     m_previewRefusedWhileBusy = false;
 
-    QEventLoop loop;
-    std::atomic<bool> done{false};
-    Result exported = result::Ok;
     const Document *document = m_document.get();
-    std::thread worker([&] {
-        exported = document->exportToFile(fileName, formatCode, params);
-        if (failed(exported))
-            errorText = Engine::lastErrorText();
-        done = true;
-        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
-    });
-    // Slots that run meanwhile leave the document alone while it is busy:
-    // they store settings, and a cleared page list closes it afterwards.
-    if (!done)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker.join();
+    const Result exported =
+        inBackground([&] { return document->exportToFile(fileName, formatCode, params); }, errorText);
     m_documentBusy = false;
 
     // The export's own result stands whatever happens to the document
@@ -406,6 +413,24 @@ Result FRService::exportInBackground(const QString &fileName, int formatCode, co
     } catch (const EngineFailure &) {
     }
     return exported;
+}
+
+template <typename Work>
+Result FRService::inBackground(Work work, QString &errorText)
+{
+    // Slots that run meanwhile leave a busy document alone: they store
+    // settings, and a cleared page list closes it afterwards.
+    QEventLoop loop;
+    Result outcome = result::Ok;
+    std::thread worker([&] {
+        outcome = work();
+        if (failed(outcome))
+            errorText = Engine::lastErrorText();
+        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+    return outcome;
 }
 
 void FRService::createPreview(bool resetPageMap)

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <atomic>
+
 #include <cstddef>
 #include <map>
 #include <utility>
@@ -40,6 +42,9 @@ public:
         void onPageProcessed(int index) override;
 
     private:
+        template <typename Work>
+        void onServiceThread(Work work);
+
         FRService *m_service;
     };
 
@@ -105,7 +110,8 @@ private:
 
     // The page list was cleared while the document was being processed.
     bool m_pagesClearedWhileBusy = false;
-    bool m_cancelRequested = false;
+    // Read by the engine's thread through the events sink.
+    std::atomic<bool> m_cancelRequested{false};
     // Where the pages being recognised stand after page edits made during
     // processing, so that the new previews land on the right pages.
     std::vector<qint32> m_busyPageIds;
@@ -118,8 +124,11 @@ private:
     bool m_previewRefusedWhileBusy = false;
 
     bool writePagePreview(int enginePage);
-    // Runs the engine's export on a worker thread while the event loop goes
-    // on, so the window answers during long exports.
     vorlix::engine::Result exportInBackground(const QString &fileName, int formatCode,
                                               const vorlix::engine::ExportParams &params, QString &errorText);
+    // Runs a long engine call (processing, export) on a worker thread while
+    // the event loop goes on, so the window answers meanwhile; the engine's
+    // error text of a failure comes back in errorText.
+    template <typename Work>
+    vorlix::engine::Result inBackground(Work work, QString &errorText);
 };

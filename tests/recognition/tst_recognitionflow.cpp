@@ -191,11 +191,12 @@ void TestRecognitionFlow::progressReachesSignal()
 
 // The page store's image reader brings the OpenMP runtime into the program
 // before the engine loads its recogniser; pages must still run one thread
-// each, not a team that fights the other pages for the cores.
+// each, not a team that fights the other pages for the cores. One more
+// thread runs the processing itself, off the GUI thread.
 void TestRecognitionFlow::onePageOneThread()
 {
     const int workers = int(std::min(3u, std::max(1u, std::thread::hardware_concurrency())));
-    QVERIFY2(m_threadsMost <= m_threadsBefore + workers,
+    QVERIFY2(m_threadsMost <= m_threadsBefore + workers + 1,
              qPrintable(QStringLiteral("%1 threads before, %2 during the recognition of 3 pages with %3 workers")
                             .arg(m_threadsBefore).arg(m_threadsMost).arg(workers)));
 }
