@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QStandardPaths>
@@ -159,11 +160,64 @@ QString DbManager::getTempFilepath(int id) const
     return it.value();
 }
 
+QString DbManager::thumbnailPath(int id) const
+{
+    const auto it = d->db.constFind(id);
+    if (it == d->db.constEnd())
+        return QString();
+    const QFileInfo page(it.value());
+    return page.absolutePath() + QStringLiteral("/thumbnails/") + page.fileName();
+}
+
+void DbManager::storeThumbnail(int id, const QImage &image)
+{
+    const QString path = thumbnailPath(id);
+    if (path.isEmpty() || image.isNull())
+        return;
+    QImage small = image;
+    if (image.width() > ThumbnailSide || image.height() > ThumbnailSide)
+        small = image.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // Without it the page list decodes the page instead: slower, not wrong.
+    if (!small.save(&buffer, "png") || !writePageFile(path, bytes, nullptr))
+        QFile::remove(path);
+}
+
+QImage DbManager::getThumbnail(int id, int width) const
+{
+    const QString path = thumbnailPath(id);
+    if (path.isEmpty() || width <= 0)
+        return QImage();
+    QImageReader small(path, "png");
+    QImage image;
+    if (small.size().width() >= width)
+        image = small.read();
+    if (image.isNull())
+        image = getImageById(id);
+    if (image.isNull() || image.width() == width)
+        return image;
+    return image.scaledToWidth(width, Qt::SmoothTransformation);
+}
+
+QSize DbManager::getImageSize(int id) const
+{
+    const auto it = d->db.constFind(id);
+    if (it == d->db.constEnd())
+        return QSize();
+    return QImageReader(it.value(), "png").size();
+}
+
 bool DbManager::removeAll()
 {
-    for (const QString &path : qAsConst(d->db))
-        QFile::remove(path);
+    for (auto it = d->db.constBegin(); it != d->db.constEnd(); ++it) {
+        QFile::remove(thumbnailPath(it.key()));
+        QFile::remove(it.value());
+    }
     const QString folder = imageFolder();
+    QDir().rmdir(folder + QStringLiteral("/thumbnails"));
     if (QDir(folder).exists())
         QDir().rmdir(folder); // keeps a folder that still holds other files
     d->db.clear();

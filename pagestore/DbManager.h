@@ -28,13 +28,28 @@ public:
     QString getFilePathById(int id) const;
     QString getTempFilepath(int id) const;
 
+    // A small copy of a row's image, kept in a file of its own beside the
+    // page, so that the page list can draw its thumbnails without decoding
+    // whole pages. Written with the page and rewritten with it.
+    void storeThumbnail(int id, const QImage &image);
+    // The row's image scaled to `width` pixels wide, from the small copy
+    // when it is large enough, else from the page. Null for an unknown row.
+    QImage getThumbnail(int id, int width) const;
+    // The size of the row's image in pixels, read from its file's header.
+    QSize getImageSize(int id) const;
+
     // Deletes every stored file and the folder when it is left empty.
     bool removeAll();
 
     // "<cache location>/<application name without blanks>", native separators.
     static QString imageFolder();
 
+    // Longest side of the small copies.
+    static constexpr int ThumbnailSide = 400;
+
 private:
     Q_DISABLE_COPY(DbManager)
+    QString thumbnailPath(int id) const;
+
     QScopedPointer<DbManagerPrivate> d;
 };

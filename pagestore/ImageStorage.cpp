@@ -57,6 +57,8 @@ q_id_return ImageStorage::appendToStorage(ImageData data)
 {
     const QByteArray bytes = toPng(data.image, "appendToStorage");
     const q_id_return result = d->insertImg(data.filePath, data.imgPageNumber, data.flag, bytes);
+    if (result.ok)
+        d->storeThumbnail(result.id, data.image);
     if (!result.ok)
         qCritical() << "q_id_return ImageStorage::appendToStorage(ImageData)" << " [error]: "
                     << data.filePath;
@@ -120,7 +122,24 @@ q_id_return ImageStorage::updateImgById(int index, QImage image)
                     << index;
         return {false, 0};
     }
-    return d->updateImg(d->pages.at(index), toPng(image, "updateImgById"));
+    const q_id_return result = d->updateImg(d->pages.at(index), toPng(image, "updateImgById"));
+    if (result.ok)
+        d->storeThumbnail(result.id, image);
+    return result;
+}
+
+QImage ImageStorage::getThumbnail(int index, int width) const
+{
+    if (index < 0 || index >= d->pages.size())
+        return QImage();
+    return d->getThumbnail(d->pages.at(index), width);
+}
+
+QSize ImageStorage::getImageSize(int index) const
+{
+    if (index < 0 || index >= d->pages.size())
+        return QSize();
+    return d->getImageSize(d->pages.at(index));
 }
 
 QImage ImageStorage::getImage(int index) const

@@ -32,6 +32,9 @@ public:
     ImageData getImageData(int index) const;
     QString getFilePath(int index) const;
     QString getTempFilepath(int index) const;
+    // The page scaled to `width` pixels wide, made from its small copy.
+    QImage getThumbnail(int index, int width) const;
+    QSize getImageSize(int index) const;
     QString lastFilePath();
 
 private:

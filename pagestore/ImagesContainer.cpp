@@ -151,6 +151,16 @@ QImage ImagesContainer::currentImage() const
     return d->storage.getImage(d->currentIndex);
 }
 
+QImage ImagesContainer::thumbnail(int index, int width) const
+{
+    return d->storage.getThumbnail(index, width);
+}
+
+QSize ImagesContainer::pageSize(int index) const
+{
+    return d->storage.getImageSize(index);
+}
+
 QImage ImagesContainer::getImage(int index) const
 {
     return d->storage.getImage(index);
@@ -321,8 +331,14 @@ ImagesContainer::Error ImagesContainer::loadImageFile(const QString &fileName, Q
         int added = 0;
         std::vector<FreeImageReader::Problem> problems;
         const int pages = FreeImageReader::readTiffPages(
-            fileName, [&](const QImage &page) { added += insertPage(page, fileName) ? 1 : 0; }, nullptr,
-            &problems);
+            fileName,
+            [&](const QImage &page) {
+                // Reading a page and storing it are each a good part of a
+                // second on a large page; the window answers in between.
+                QCoreApplication::processEvents();
+                added += insertPage(page, fileName) ? 1 : 0;
+            },
+            nullptr, &problems);
         for (const FreeImageReader::Problem &problem : problems)
             addDescription(reasons, problem);
         // Good pages of a file with a damaged page stay, but the file is reported.
@@ -331,6 +347,7 @@ ImagesContainer::Error ImagesContainer::loadImageFile(const QString &fileName, Q
     FreeImageReader::Problem problem;
     const QImage image = FreeImageReader::readImage(fileName, &problem);
     addDescription(reasons, problem);
+    QCoreApplication::processEvents();
     if (image.isNull() || !insertPage(image, fileName))
         return LoadError;
     // What could be decoded of a damaged file stays, but the file is reported.

@@ -32,6 +32,10 @@ public:
     QImage currentImage() const;
     QImage getImage(int index) const;
     QString getTempFilepath(int index) const;
+    // For the page list: the page scaled to `width` pixels wide (from a
+    // small copy kept with the page), and its size without decoding it.
+    QImage thumbnail(int index, int width) const;
+    QSize pageSize(int index) const;
     QString lastFilePath() const;
     // True while addFiles runs; the page list is locked meanwhile.
     bool isImporting() const;

@@ -62,18 +62,26 @@ void FRBaseService::ensureDocument()
 
 QString FRBaseService::engineErrorText()
 {
-    const QString text = Engine::lastErrorText();
-    return text.isEmpty() ? QStringLiteral("Unknown error") : text;
+    return Engine::lastErrorText();
 }
 
 void FRBaseService::checkResult(Result code, const QString &context)
 {
     Q_UNUSED(context)
-    if (succeeded(code))
-        return;
+    if (!succeeded(code))
+        fail(code, engineErrorText());
+}
 
+void FRBaseService::checkResultOf(Result code, const QString &engineText)
+{
+    if (!succeeded(code))
+        fail(code, engineText);
+}
+
+void FRBaseService::fail(Result code, const QString &engineText)
+{
     const QString message = QStringLiteral("%1\nError code: 0x%2")
-                                .arg(engineErrorText())
+                                .arg(engineText.isEmpty() ? QStringLiteral("Unknown error") : engineText)
                                 .arg(quint32(code), 8, 16, QLatin1Char('0'));
     VLOG(error) << "Engine failure: " << message;
     FRUserPrompt::current().error(QObject::tr("Content Engine Error"), message);

@@ -38,6 +38,9 @@ protected:
     void ensureEngine();
     void ensureDocument();
     void checkResult(vorlix::engine::Result code, const QString &context = QString());
+    // The same for a call made on another thread, with the error text the
+    // engine gave there (its error texts are kept per thread).
+    void checkResultOf(vorlix::engine::Result code, const QString &engineText);
     void saveDocumentCopy();
     void restoreDocumentCopy();
     // Closes and drops the document; a failing close is reported and thrown.
@@ -58,4 +61,5 @@ private:
     void startEngine();
     void tearDown();
     static QString engineErrorText();
+    void fail(vorlix::engine::Result code, const QString &engineText);
 };

@@ -103,10 +103,12 @@ protected:
         if (field == value)
             return;
         field = value;
-        // While the document is being processed only the value is stored:
-        // the end of recognition applies marks and previews from it.
-        if (m_documentBusy)
+        // While the document is being processed or exported only the value
+        // is stored: the end of that work applies marks and previews from it.
+        if (m_documentBusy) {
+            m_settingsChangedWhileBusy = true;
             return;
+        }
         // An engine failure inside the action has been shown and has dropped
         // the document; the new value stays.
         try {
@@ -116,6 +118,7 @@ protected:
         onExportSettingsChanged();
     }
 
+    bool m_settingsChangedWhileBusy = false;
     LayoutMode m_layoutMode = FullFlexible;
     bool m_keepLines = false;
     bool m_writeLinks = true;

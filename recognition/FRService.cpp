@@ -11,10 +11,14 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QThread>
 
 #include <algorithm>
 #include <numeric>
+#include <thread>
 
 using namespace vorlix::engine;
 
@@ -23,16 +27,35 @@ using namespace vorlix::engine;
 static_assert(PixelLimits::MaxSide == ImageLoader::MaxSide && PixelLimits::MaxPixels == ImageLoader::MaxPixels,
               "the page store and the engine must agree on the largest page");
 
+// The events arrive on the thread that runs the engine: on the service's own
+// thread they act at once, from a worker they are handed over to it.
+template <typename Work>
+void FRService::ProgressCallback::onServiceThread(Work work)
+{
+    if (QThread::currentThread() == m_service->thread())
+        work();
+    else
+        QMetaObject::invokeMethod(m_service, work, Qt::QueuedConnection);
+}
+
 void FRService::ProgressCallback::onProgress(int percentage, bool &cancel)
 {
-    m_service->onProgress(percentage);
-    cancel = m_service->m_cancelRequested;
+    FRService *service = m_service;
+    if (QThread::currentThread() == service->thread())
+        service->onProgress(percentage);
+    else
+        onServiceThread([service, percentage] {
+            if (!service->m_cancelRequested)
+                emit service->progressChanged(percentage);
+        });
+    cancel = service->m_cancelRequested;
 }
 
 void FRService::ProgressCallback::onWarning(int index, const Warning &warning, bool &cancel)
 {
-    m_service->reportWarning(index, warning);
-    cancel = m_service->m_cancelRequested;
+    FRService *service = m_service;
+    onServiceThread([service, index, warning] { service->reportWarning(index, warning); });
+    cancel = service->m_cancelRequested;
 }
 
 void FRService::ProgressCallback::onPageProcessed(int index)
@@ -146,6 +169,7 @@ void FRService::clearPages()
         m_pagesClearedWhileBusy = true;
         clearDirectory(m_previewDir.path());
         m_pagePreviewIds.clear();
+        m_previewWritten.clear();
         return;
     }
     try {
@@ -156,6 +180,7 @@ void FRService::clearPages()
     dropDocumentCopy();
     clearDirectory(m_previewDir.path());
     m_pagePreviewIds.clear();
+    m_previewWritten.clear();
 }
 
 // --- Recognition --------------------------------------------------------------
@@ -176,18 +201,24 @@ int FRService::recognizeDocument(const ImagesContainer &imagesData, const QStrin
         QStringList pageFiles;
         for (int i = 0; i < imagesData.size(); ++i)
             pageFiles << imagesData.getTempFilepath(i);
-        addPagesToDocument(pageFiles);
 
-        const ProcessingParams params = createProcessingParams(languagesList);
         // Engine page i is page i of the list as it is now; page edits made
-        // while the engine works are followed in m_busyPageIds.
+        // while the pages are read and processed are followed in
+        // m_busyPageIds.
         m_busyPageIds.resize(size_t(pageFiles.size()));
         std::iota(m_busyPageIds.begin(), m_busyPageIds.end(), 0);
         m_pagesEditedWhileBusy = false;
-        m_documentBusy = true;
         m_pagesClearedWhileBusy = false;
         m_cancelRequested = false;
-        const Result processed = m_document->process(params, &callback);
+        m_documentBusy = true;
+        const auto idle = qScopeGuard([this] { m_documentBusy = false; });
+        addPagesToDocument(pageFiles);
+        Result processed = result::Cancelled;
+        QString errorText;
+        if (!m_pagesClearedWhileBusy && !m_cancelRequested) {
+            const ProcessingParams params = createProcessingParams(languagesList);
+            processed = inBackground([&] { return m_document->process(params, &callback); }, errorText);
+        }
         m_documentBusy = false;
         const bool cancelled = m_cancelRequested;
         m_cancelRequested = false;
@@ -196,7 +227,7 @@ int FRService::recognizeDocument(const ImagesContainer &imagesData, const QStrin
             dropDocumentCopy();
             return int(result::Cancelled);
         }
-        checkResult(processed);
+        checkResultOf(processed, errorText);
 
         saveDocumentCopy();
         applyDocumentMarks();
@@ -259,6 +290,9 @@ void FRService::addPagesToDocument(const QStringList &pageFiles)
     for (const QString &path : pageFiles) {
         if (path != currentPath) {
             addFilePagesToDocument(currentPath, pages);
+            // Each file is read and checked whole; the window answers
+            // between files.
+            QCoreApplication::processEvents();
             currentPath = path;
             pages.clear();
         }
@@ -338,47 +372,122 @@ int FRService::exportFile(QString fileName, QString qtMimeType)
         // been shown already and took the document with it.
         if (!params || !m_document)
             return int(result::NoDocument);
-        checkResult(m_document->exportToFile(fileName, format->second, *params));
+        QString errorText;
+        const Result exported = exportInBackground(fileName, format->second, *params, errorText);
+        checkResultOf(exported, errorText);
         return 0;
     } catch (const EngineFailure &failure) {
         return failure.code;
     }
 }
 
+Result FRService::exportInBackground(const QString &fileName, int formatCode, const ExportParams &params,
+                                     QString &errorText)
+{
+    m_documentBusy = true;
+    m_pagesClearedWhileBusy = false;
+    m_settingsChangedWhileBusy = false;
+    m_previewRefusedWhileBusy = false;
+
+    const Document *document = m_document.get();
+    const Result exported =
+        inBackground([&] { return document->exportToFile(fileName, formatCode, params); }, errorText);
+    m_documentBusy = false;
+
+    // The export's own result stands whatever happens to the document
+    // after it; failures here have been shown to the user.
+    try {
+        if (m_pagesClearedWhileBusy) {
+            m_pagesClearedWhileBusy = false;
+            closeDocument();
+            dropDocumentCopy();
+        } else if (m_settingsChangedWhileBusy) {
+            m_settingsChangedWhileBusy = false;
+            restoreDocumentCopy();
+            applyDocumentMarks();
+            if (m_document)
+                createPreview(false);
+        } else if (m_previewRefusedWhileBusy) {
+            emit previewCreated();
+        }
+    } catch (const EngineFailure &) {
+    }
+    return exported;
+}
+
+template <typename Work>
+Result FRService::inBackground(Work work, QString &errorText)
+{
+    // Slots that run meanwhile leave a busy document alone: they store
+    // settings, and a cleared page list closes it afterwards.
+    QEventLoop loop;
+    Result outcome = result::Ok;
+    std::thread worker([&] {
+        outcome = work();
+        if (failed(outcome))
+            errorText = Engine::lastErrorText();
+        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+    return outcome;
+}
+
 void FRService::createPreview(bool resetPageMap)
 {
-    const int pageCount = m_document->pageCount();
-    IntCollection pages;
-    checkResult(m_engine->createIntCollection(pages));
     clearDirectory(m_previewDir.path());
-    const std::unique_ptr<ExportParams> params = makeExportParams(format::Html);
-    if (!params || !m_document)
-        return;
-    if (resetPageMap)
-        m_pagePreviewIds.clear();
-    const QDir previewDir(m_previewDir.path());
-    for (int i = 0; i < pageCount; ++i) {
-        previewDir.mkpath(QString::number(i));
-        const QString path = m_previewDir.filePath(QStringLiteral("%1/index.html").arg(i));
-        pages.clear();
-        pages.add(i);
-        checkResult(m_document->exportPages(path, format::Html, *params, pages));
-        if (resetPageMap)
-            m_pagePreviewIds.push_back(i);
-    }
-    if (resetPageMap && m_pagesEditedWhileBusy) {
-        m_pagePreviewIds = m_busyPageIds;
-        m_pagesEditedWhileBusy = false;
+    ++m_previewGeneration;
+    m_previewWritten.assign(size_t(m_document->pageCount()), 0);
+    if (resetPageMap) {
+        m_pagePreviewIds.resize(m_previewWritten.size());
+        std::iota(m_pagePreviewIds.begin(), m_pagePreviewIds.end(), 0);
+        if (m_pagesEditedWhileBusy) {
+            m_pagePreviewIds = m_busyPageIds;
+            m_pagesEditedWhileBusy = false;
+        }
     }
     emit previewCreated();
 }
 
-QString FRService::previewPageUrl(size_t pageIndex) const
+bool FRService::writePagePreview(int enginePage)
 {
-    if (pageIndex < m_pagePreviewIds.size() && m_pagePreviewIds[pageIndex] >= 0) {
-        const QString relative = QStringLiteral("%1/index.html").arg(m_pagePreviewIds[pageIndex]);
+    if (m_documentBusy) {
+        m_previewRefusedWhileBusy = true;
+        return false;
+    }
+    if (!m_document || enginePage >= int(m_previewWritten.size()) || enginePage >= m_document->pageCount())
+        return false;
+    if (m_previewWritten[size_t(enginePage)] == m_previewGeneration)
+        return true;
+    try {
+        const std::unique_ptr<ExportParams> params = makeExportParams(format::Html);
+        if (!params || !m_document)
+            return false;
+        IntCollection pages;
+        checkResult(m_engine->createIntCollection(pages));
+        pages.add(enginePage);
+        const QString folder = QString::number(enginePage);
+        // Side files of an earlier generation go with it.
+        QDir(m_previewDir.filePath(folder)).removeRecursively();
+        QDir(m_previewDir.path()).mkpath(folder);
+        checkResult(m_document->exportPages(m_previewDir.filePath(folder + QStringLiteral("/index.html")),
+                                            format::Html, *params, pages));
+    } catch (const EngineFailure &) {
+        return false;
+    }
+    m_previewWritten[size_t(enginePage)] = m_previewGeneration;
+    return true;
+}
+
+QString FRService::previewPageUrl(size_t pageIndex)
+{
+    if (pageIndex < m_pagePreviewIds.size() && m_pagePreviewIds[pageIndex] >= 0
+        && !m_previewDir.path().isEmpty()) {
+        const qint32 enginePage = m_pagePreviewIds[pageIndex];
+        writePagePreview(enginePage);
+        const QString relative = QStringLiteral("%1/index.html").arg(enginePage);
         const QFileInfo file(QDir(m_previewDir.path()).filePath(relative));
-        if (!m_previewDir.path().isEmpty() && file.isFile())
+        if (file.isFile())
             return QStringLiteral("file://") + file.absoluteFilePath();
     }
     return QStringLiteral("about:blank");

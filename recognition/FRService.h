@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <atomic>
+
 #include <cstddef>
 #include <map>
 #include <utility>
@@ -40,6 +42,9 @@ public:
         void onPageProcessed(int index) override;
 
     private:
+        template <typename Work>
+        void onServiceThread(Work work);
+
         FRService *m_service;
     };
 
@@ -47,7 +52,10 @@ public:
     ~FRService() override;
 
     QStringList exportMimeTypes() const;
-    QString previewPageUrl(size_t pageIndex) const;
+    // The preview of a display position, written first when the document or
+    // the settings changed since it was last written: only the pages shown
+    // ever cost an export, however long the document.
+    QString previewPageUrl(size_t pageIndex);
     std::map<QString, QStringList> languagesByCategory();
 
     const std::vector<qint32> &pagePreviewIds() const { return m_pagePreviewIds; }
@@ -80,6 +88,8 @@ signals:
 protected:
     void onExportSettingsChanged() override;
 
+    // Starts a new preview of the whole document: the pages are written when
+    // they are asked for (previewPageUrl).
     void createPreview(bool resetPageMap);
     void addPagesToDocument(const QStringList &pageFiles);
     virtual void addFilePagesToDocument(const QString &path, const vorlix::engine::IntCollection &pages);
@@ -100,9 +110,25 @@ private:
 
     // The page list was cleared while the document was being processed.
     bool m_pagesClearedWhileBusy = false;
-    bool m_cancelRequested = false;
+    // Read by the engine's thread through the events sink.
+    std::atomic<bool> m_cancelRequested{false};
     // Where the pages being recognised stand after page edits made during
     // processing, so that the new previews land on the right pages.
     std::vector<qint32> m_busyPageIds;
     bool m_pagesEditedWhileBusy = false;
+    // Preview files are current when written in the current generation;
+    // one entry per engine page.
+    int m_previewGeneration = 0;
+    std::vector<int> m_previewWritten;
+    // A preview was asked for while an export had the document.
+    bool m_previewRefusedWhileBusy = false;
+
+    bool writePagePreview(int enginePage);
+    vorlix::engine::Result exportInBackground(const QString &fileName, int formatCode,
+                                              const vorlix::engine::ExportParams &params, QString &errorText);
+    // Runs a long engine call (processing, export) on a worker thread while
+    // the event loop goes on, so the window answers meanwhile; the engine's
+    // error text of a failure comes back in errorText.
+    template <typename Work>
+    vorlix::engine::Result inBackground(Work work, QString &errorText);
 };

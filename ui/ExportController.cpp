@@ -96,7 +96,11 @@ void ExportController::exportDocument()
     settings::lastSaveMimeType.setValue(target.mimeType());
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The export runs off the GUI thread: the window keeps drawing itself
+    // meanwhile but takes no input.
+    m_window->setEnabled(false);
     const int result = m_service->exportFile(file, target.mimeType());
+    m_window->setEnabled(true);
     QApplication::restoreOverrideCursor();
     if (result != 0)
         return;

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QListWidgetItem>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
@@ -65,6 +66,12 @@ PageNavigationController::PageNavigationController(Ui::VorlixOCRMainWindow *ui,
             &PageNavigationController::showSelectedPage);
 
     ui->thumbsListWidget->installEventFilter(this);
+
+    m_fillTimer.setSingleShot(true);
+    m_fillTimer.setInterval(0);
+    connect(&m_fillTimer, &QTimer::timeout, this, &PageNavigationController::fillVisibleThumbnails);
+    connect(ui->thumbsListWidget->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &PageNavigationController::scheduleThumbnailFill);
 }
 
 void PageNavigationController::updateNavigation(size_t currentPage, size_t pagesCount)
@@ -111,10 +118,52 @@ void PageNavigationController::goToTypedPage()
 // here by a flag: blocking the container's signals instead would keep them
 // from the navigation bar and the page view too.
 
-QIcon PageNavigationController::thumbnailIcon(const QImage &image)
+namespace {
+
+// The size in pixels of a row's page, kept with the row.
+constexpr int PageSizeRole = Qt::UserRole + 1;
+
+} // namespace
+
+QSize PageNavigationController::thumbnailRowSize(const QSize &pageSize) const
 {
-    return QIcon(QPixmap::fromImage(image).scaled(300, 300, Qt::KeepAspectRatio,
-                                                  Qt::SmoothTransformation));
+    const int width = m_ui->thumbsListWidget->iconSize().width();
+    if (width <= 0 || pageSize.isEmpty())
+        return QSize();
+    // Room for the focus frame around the picture.
+    constexpr int frame = 6;
+    const int height = int(qint64(width) * pageSize.height() / pageSize.width());
+    return QSize(width + frame, height + frame);
+}
+
+void PageNavigationController::loadThumbnail(QListWidgetItem *item, int row)
+{
+    const QImage image = m_container->thumbnail(row, m_ui->thumbsListWidget->iconSize().width());
+    item->setIcon(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
+}
+
+void PageNavigationController::scheduleThumbnailFill()
+{
+    m_fillTimer.start();
+}
+
+void PageNavigationController::fillVisibleThumbnails()
+{
+    QListWidget *list = m_ui->thumbsListWidget;
+    const QSignalBlocker blocker(list);
+    const QRect view = list->viewport()->rect();
+    const QRect soon = view.adjusted(0, -view.height(), 0, view.height());
+    const QRect kept = view.adjusted(0, -3 * view.height(), 0, 3 * view.height());
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem *item = list->item(row);
+        const QRect rect = list->visualItemRect(item);
+        if (rect.intersects(soon)) {
+            if (item->icon().isNull())
+                loadThumbnail(item, row);
+        } else if (!rect.intersects(kept) && !item->icon().isNull()) {
+            item->setIcon(QIcon());
+        }
+    }
 }
 
 void PageNavigationController::selectThumbnail(size_t currentPage)
@@ -130,8 +179,16 @@ void PageNavigationController::refreshCurrentThumbnail(const QImage &image)
     if (m_containerFollowsList)
         return;
     const QSignalBlocker blocker(m_ui->thumbsListWidget);
-    if (QListWidgetItem *item = m_ui->thumbsListWidget->currentItem())
-        item->setIcon(thumbnailIcon(image));
+    // The page may have been turned: its small copy has been rewritten.
+    Q_UNUSED(image)
+    QListWidget *list = m_ui->thumbsListWidget;
+    if (QListWidgetItem *item = list->currentItem()) {
+        const int row = list->currentRow();
+        const QSize size = m_container->pageSize(row);
+        item->setData(PageSizeRole, size);
+        item->setSizeHint(thumbnailRowSize(size));
+        loadThumbnail(item, row);
+    }
 }
 
 void PageNavigationController::insertThumbnails(size_t count, size_t beforeIndex)
@@ -140,11 +197,14 @@ void PageNavigationController::insertThumbnails(size_t count, size_t beforeIndex
     const QSignalBlocker blocker(list);
     VLOG(debug) << "thumbs_pagesInserted(" << count << ", " << beforeIndex << ")";
     for (size_t i = beforeIndex; i < beforeIndex + count; ++i) {
-        auto *item = new QListWidgetItem(thumbnailIcon(m_container->getImage(static_cast<int>(i))),
-                                         QString());
+        auto *item = new QListWidgetItem();
+        const QSize size = m_container->pageSize(static_cast<int>(i));
+        item->setData(PageSizeRole, size);
+        item->setSizeHint(thumbnailRowSize(size));
         list->insertItem(static_cast<int>(i), item);
     }
     list->show();
+    scheduleThumbnailFill();
 }
 
 void PageNavigationController::removeThumbnail(size_t pageIndex)
@@ -152,6 +212,7 @@ void PageNavigationController::removeThumbnail(size_t pageIndex)
     QListWidget *list = m_ui->thumbsListWidget;
     const QSignalBlocker blocker(list);
     delete list->takeItem(static_cast<int>(pageIndex));
+    scheduleThumbnailFill();
     if (list->count() == 0)
         list->hide();
     if (m_container->isEmpty())
@@ -166,9 +227,11 @@ void PageNavigationController::swapThumbnails(size_t pageIndexFrom, size_t pageI
     QListWidgetItem *to = list->item(static_cast<int>(pageIndexTo));
     if (!from || !to)
         return;
-    const QIcon icon = from->icon();
-    from->setIcon(to->icon());
-    to->setIcon(icon);
+    for (int role : {int(Qt::DecorationRole), int(Qt::SizeHintRole), PageSizeRole}) {
+        const QVariant value = from->data(role);
+        from->setData(role, to->data(role));
+        to->setData(role, value);
+    }
 }
 
 void PageNavigationController::clearThumbnails()
@@ -196,8 +259,17 @@ void PageNavigationController::adjustThumbnailIconSize()
 {
     QListWidget *list = m_ui->thumbsListWidget;
     const int width = thumbnailIconWidth(list->width(), list->autoScrollMargin(), list->spacing());
-    if (width > 0)
-        list->setIconSize(QSize(width, 100000));
+    scheduleThumbnailFill();
+    if (width <= 0 || width == list->iconSize().width())
+        return;
+    list->setIconSize(QSize(width, 100000));
+    // Pictures of the old width go; the rows in view get new ones.
+    const QSignalBlocker blocker(list);
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem *item = list->item(row);
+        item->setSizeHint(thumbnailRowSize(item->data(PageSizeRole).toSize()));
+        item->setIcon(QIcon());
+    }
 }
 
 bool PageNavigationController::eventFilter(QObject *watched, QEvent *event)

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
 #include <cstddef>
 
 class ImagesContainer;
-class QIcon;
 class QImage;
+class QListWidgetItem;
 
 namespace Ui {
 class VorlixOCRMainWindow;
@@ -43,9 +44,17 @@ private:
     void showSelectedPage(int currentRow);
 
     void adjustThumbnailIconSize();
-    static QIcon thumbnailIcon(const QImage &image);
+    // Thumbnails are drawn only for the rows in view or about to come into
+    // view, at the size they are shown; rows far from the view give theirs
+    // up, so a long document costs no more than a short one. Each row keeps
+    // its page's size, so that it has its height before its picture.
+    void scheduleThumbnailFill();
+    void fillVisibleThumbnails();
+    void loadThumbnail(QListWidgetItem *item, int row);
+    QSize thumbnailRowSize(const QSize &pageSize) const;
 
     Ui::VorlixOCRMainWindow *m_ui;
     ImagesContainer *m_container;
     bool m_containerFollowsList = false;
+    QTimer m_fillTimer;
 };

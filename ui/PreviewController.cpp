@@ -4,6 +4,7 @@
 #include "FRService.h"
 #include "PasswordsPermissionsDialog.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QLayoutItem>
 
@@ -31,6 +32,18 @@ Button *replaceModeButton(QWidget *controls, QPushButton *&current, FRService *s
     return button;
 }
 
+// A check button driving one flag of the carrier. The change rewrites the
+// shown page's preview before it returns; the busy cursor says so.
+template <typename Setter>
+void connectFlag(QPushButton *button, FRServiceRequest *request, Setter setter)
+{
+    QObject::connect(button, &QPushButton::toggled, request, [request, setter](bool on) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        (request->*setter)(on);
+        QApplication::restoreOverrideCursor();
+    });
+}
+
 template <typename Button>
 void showStateToolTip(Button *button)
 {
@@ -47,16 +60,11 @@ PreviewController::PreviewController(Ui::VorlixOCRMainWindow *ui, FRService *ser
     FRServiceRequest *request = &m_request;
     QObject::connect(request, &FRServiceRequest::signal_sendSettings, service,
                      &FRService::slot_setupFRSevice);
-    QObject::connect(ui->previewColorsButton, &QPushButton::toggled, request,
-                     &FRServiceRequest::setKeepTextAndBackgroundColor);
-    QObject::connect(ui->previewRunTitlesButton, &QPushButton::toggled, request,
-                     &FRServiceRequest::setWriteRunningTitles);
-    QObject::connect(ui->previewLinesButton, &QPushButton::toggled, request,
-                     &FRServiceRequest::setKeepLines);
-    QObject::connect(ui->previewWriteUrlsButton, &QPushButton::toggled, request,
-                     &FRServiceRequest::setWriteLinks);
-    QObject::connect(ui->previewHighlightErrorsButton, &QPushButton::toggled, request,
-                     &FRServiceRequest::setHighlightErrors);
+    connectFlag(ui->previewColorsButton, request, &FRServiceRequest::setKeepTextAndBackgroundColor);
+    connectFlag(ui->previewRunTitlesButton, request, &FRServiceRequest::setWriteRunningTitles);
+    connectFlag(ui->previewLinesButton, request, &FRServiceRequest::setKeepLines);
+    connectFlag(ui->previewWriteUrlsButton, request, &FRServiceRequest::setWriteLinks);
+    connectFlag(ui->previewHighlightErrorsButton, request, &FRServiceRequest::setHighlightErrors);
     buildModeButtons();
 }
 

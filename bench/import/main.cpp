@@ -1,6 +1,7 @@
 // Imports a generated 40-page PDF with text (rendered at 300 dpi) and a
 // 40-page TIFF through ImagesContainer::addFiles, renders the same PDF with
 // "pdftoppm -r 300 -png", and prints the times, their ratio and peak memory.
+// Run: bench_import [--pages N]
 
 #include "ImagesContainer.h"
 
@@ -20,12 +21,14 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-constexpr int pageCount = 40;
+// Pages of each file; --pages N chooses another count (long documents).
+int pageCount = 40;
 
 long procStatusKb(const char *key)
 {
@@ -134,6 +137,10 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Vorlix Import Bench"));
+    const QStringList args = app.arguments();
+    const int pagesArg = args.indexOf(QStringLiteral("--pages"));
+    if (pagesArg > 0 && pagesArg + 1 < args.size())
+        pageCount = std::max(4, args.at(pagesArg + 1).toInt());
     // Only failures matter here; the per-page diagnostics would drown the figures.
     boost::log::core::get()->set_logging_enabled(false);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {

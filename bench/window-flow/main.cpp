@@ -15,6 +15,7 @@
 // offscreen platform, with its settings and caches in a private folder.
 
 #include "FlowOptions.h"
+#include "WindowEnvironment.h"
 #include "FRService.h"
 #include "FixturePages.h"
 #include "GlobalSettings.h"
@@ -261,25 +262,7 @@ int main(int argc, char **argv)
     // Settings, page cache and web profile stay out of the user's folders:
     // the window saves its settings when it closes.
     QTemporaryDir home;
-    for (const char *name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"}) {
-        const QString path = home.filePath(QString::fromLatin1(name));
-        QDir().mkpath(path);
-        qputenv(name, QFile::encodeName(path));
-    }
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
-        // The preview's web view needs these to run without a display.
-        if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
-        if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-            qputenv("QT_QUICK_BACKEND", "software");
-    }
-    // The web view's sandbox refuses to start as root.
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    setUpWindowEnvironment(home);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vorlix-ocr"));
     QTextStream out(stdout);

@@ -136,6 +136,48 @@ private slots:
         db.removeAll();
     }
 
+    // The page list draws its thumbnails from a small copy kept with each
+    // page: it must show the page at the asked width, follow a rewritten
+    // page, and go with the pages.
+    void thumbnailsFollowThePage_data()
+    {
+        QTest::addColumn<QSize>("page");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QSize>("thumbnail");
+        QTest::newRow("landscape, from the small copy") << QSize(1200, 600) << 150 << QSize(150, 75);
+        QTest::newRow("portrait, from the small copy") << QSize(600, 1200) << 150 << QSize(150, 300);
+        QTest::newRow("wider than the small copy") << QSize(1200, 600) << 800 << QSize(800, 400);
+        QTest::newRow("page smaller than the thumbnail") << QSize(10, 5) << 40 << QSize(40, 20);
+    }
+
+    void thumbnailsFollowThePage()
+    {
+        QFETCH(QSize, page);
+        QFETCH(int, width);
+        QFETCH(QSize, thumbnail);
+        QString folder;
+        {
+            ImageStorage storage;
+            ImageData data;
+            data.image = fixtures::page(page.width(), page.height(), Qt::red);
+            data.filePath = QStringLiteral("a");
+            storage.append(data);
+            QCOMPARE(storage.getImageSize(0), page);
+            QImage small = storage.getThumbnail(0, width);
+            QCOMPARE(small.size(), thumbnail);
+            QCOMPARE(fixtures::colorOf(small), QColor(Qt::red).name());
+
+            QVERIFY(storage.updateImgById(0, fixtures::page(page.height(), page.width(), Qt::blue)).ok);
+            QCOMPARE(storage.getImageSize(0), page.transposed());
+            small = storage.getThumbnail(0, width);
+            QCOMPARE(small.width(), width);
+            QCOMPARE(small.height(), width * page.width() / page.height());
+            QCOMPARE(fixtures::colorOf(small), QColor(Qt::blue).name());
+            QVERIFY(storage.getThumbnail(1, width).isNull());
+        }
+        QVERIFY(!QDir(DbManager::imageFolder()).exists());
+    }
+
     void updateRewritesInPlace()
     {
         DbManager db;

@@ -92,6 +92,7 @@ private slots:
     void onePageOneThread();
     void pageSwapAndInsertedPage();
     void settingsRegenerateOnlyOnChange();
+    void previewsWrittenWhenAsked();
     void highlightingOnOffRestoresCopy();
     void linksStrippedAgainAfterRestore();
     void pdfExportSwitchesHighlightingOff();
@@ -162,16 +163,18 @@ void TestRecognitionFlow::cleanupTestCase()
 void TestRecognitionFlow::previewsAfterRecognition()
 {
     QCOMPARE(m_service->pagePreviewIds(), std::vector<qint32>({0, 1, 2}));
+    // A page's preview is written when it is first asked for.
     const QDir previewDir(m_service->previewPath());
-    QCOMPARE(previewDir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
-             QStringList({"0", "1", "2"}));
+    QCOMPARE(previewDir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     for (int i = 0; i < 3; ++i) {
         const QString file = previewDir.absoluteFilePath(QStringLiteral("%1/index.html").arg(i));
-        QVERIFY(QFileInfo(file).isFile());
         QCOMPARE(m_service->previewPageUrl(size_t(i)), QStringLiteral("file://") + file);
+        QVERIFY(QFileInfo(file).isFile());
         const double found = PageFixtures::foundFraction(PageFixtures::wordsOfPage(i), readText(file));
         QVERIFY2(found >= 0.75, qPrintable(QStringLiteral("page %1: %2").arg(i).arg(found)));
     }
+    QCOMPARE(previewDir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+             QStringList({"0", "1", "2"}));
     QCOMPARE(m_service->previewPageUrl(3), QStringLiteral("about:blank"));
 }
 
@@ -188,11 +191,12 @@ void TestRecognitionFlow::progressReachesSignal()
 
 // The page store's image reader brings the OpenMP runtime into the program
 // before the engine loads its recogniser; pages must still run one thread
-// each, not a team that fights the other pages for the cores.
+// each, not a team that fights the other pages for the cores. One more
+// thread runs the processing itself, off the GUI thread.
 void TestRecognitionFlow::onePageOneThread()
 {
     const int workers = int(std::min(3u, std::max(1u, std::thread::hardware_concurrency())));
-    QVERIFY2(m_threadsMost <= m_threadsBefore + workers,
+    QVERIFY2(m_threadsMost <= m_threadsBefore + workers + 1,
              qPrintable(QStringLiteral("%1 threads before, %2 during the recognition of 3 pages with %3 workers")
                             .arg(m_threadsBefore).arg(m_threadsMost).arg(workers)));
 }
@@ -242,6 +246,32 @@ void TestRecognitionFlow::settingsRegenerateOnlyOnChange()
 
     m_service->slot_setupFRSevice(defaults);
     QCOMPARE(previews.count(), 4);
+    QVERIFY(m_prompts.take().isEmpty());
+}
+
+// After a settings change only the pages asked for are written again, and a
+// page asked for later shows the new settings, never its earlier file.
+void TestRecognitionFlow::previewsWrittenWhenAsked()
+{
+    const QDir previewDir(m_service->previewPath());
+    const auto written = [&previewDir] {
+        return previewDir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    const auto html = [this](size_t page) { return readText(QUrl(m_service->previewPageUrl(page)).toLocalFile()); };
+    const QString plain = html(2);
+    QVERIFY(!plain.isEmpty());
+
+    m_service->setKeepLines(!m_service->keepLines());
+    QCOMPARE(written(), QStringList());
+    QVERIFY(!html(0).isEmpty());
+    QCOMPARE(written(), QStringList({"0"}));
+    const QString changed = html(2);
+    QVERIFY(!changed.isEmpty());
+    QVERIFY(changed != plain);
+    QCOMPARE(written(), QStringList({"0", "2"}));
+
+    m_service->setKeepLines(!m_service->keepLines());
+    QCOMPARE(html(2), plain);
     QVERIFY(m_prompts.take().isEmpty());
 }
 

@@ -51,6 +51,11 @@ QImage colouredPage(const QColor &color, int width = 200, int height = 100)
     return image;
 }
 
+QSize iconSize(const QIcon &icon)
+{
+    return icon.availableSizes().value(0);
+}
+
 // The colour at the middle of an icon's largest pixmap.
 QColor iconColour(const QIcon &icon)
 {
@@ -383,18 +388,25 @@ private slots:
     {
         addColouredPages({Qt::red, Qt::green});
         thumbs()->setCurrentRow(0);
-        const QSize otherBefore = thumbs()->item(1)->icon().availableSizes().first();
-        QCOMPARE(thumbs()->item(0)->icon().availableSizes().first(), QSize(300, 150));
+        QTRY_VERIFY(!thumbs()->item(1)->icon().isNull());
+        const QSize otherBefore = iconSize(thumbs()->item(1)->icon());
+        const QSize before = iconSize(thumbs()->item(0)->icon());
+        // Drawn at the width the list shows them.
+        QCOMPARE(before.width(), thumbs()->iconSize().width());
+        QCOMPARE(before.height(), before.width() / 2);
 
         action("action_PageRotate90Cw")->trigger();
-        QCOMPARE(thumbs()->item(0)->icon().availableSizes().first(), QSize(150, 300));
-        QCOMPARE(thumbs()->item(1)->icon().availableSizes().first(), otherBefore);
+        const QSize after = iconSize(thumbs()->item(0)->icon());
+        QCOMPARE(after.width(), thumbs()->iconSize().width());
+        QCOMPARE(after.height(), after.width() * 2);
+        QCOMPARE(iconSize(thumbs()->item(1)->icon()), otherBefore);
         QCOMPARE(thumbs()->currentRow(), 0);
     }
 
     void moveKeepsTheMovedPageSelected()
     {
         addColouredPages({Qt::red, Qt::green, Qt::blue});
+        QTRY_VERIFY(!thumbs()->item(2)->icon().isNull());
         thumbs()->setCurrentRow(1);
         action("action_PageUp")->trigger();
         QCOMPARE(thumbs()->currentRow(), 0);
@@ -407,6 +419,35 @@ private slots:
         action("action_PageDown")->trigger();
         QCOMPARE(thumbs()->currentRow(), 2);
         QCOMPARE(iconColour(thumbs()->item(2)->icon()), QColor(Qt::green));
+    }
+
+    // A long document draws the thumbnails of the rows in view only, and a
+    // row far down gets its picture when it is scrolled to; rows scrolled
+    // far out of view give theirs up again.
+    void thumbnailsFollowTheView()
+    {
+        // Tall pages, so that a row is tall even in a narrow list.
+        QStringList paths;
+        for (int i = 0; i < 60; ++i)
+            paths << writePage(QStringLiteral("tall%1.png").arg(i),
+                               colouredPage(i == 59 ? QColor(Qt::blue) : QColor(Qt::red), 100, 1000));
+        m_window->loadSelectedFiles(paths);
+        thumbs()->setCurrentRow(0);
+        QTRY_VERIFY(!thumbs()->item(0)->icon().isNull());
+        QTRY_VERIFY(thumbs()->item(59)->icon().isNull());
+        // Rows keep their height without a picture, so the list's extent is
+        // that of the whole document.
+        QCOMPARE(thumbs()->visualItemRect(thumbs()->item(59)).height(),
+                 thumbs()->visualItemRect(thumbs()->item(0)).height());
+
+        thumbs()->scrollToItem(thumbs()->item(59));
+        QTRY_VERIFY(!thumbs()->item(59)->icon().isNull());
+        QCOMPARE(iconColour(thumbs()->item(59)->icon()), QColor(Qt::blue));
+        QVERIFY(thumbs()->item(0)->icon().isNull());
+        int drawn = 0;
+        for (int row = 0; row < thumbs()->count(); ++row)
+            drawn += thumbs()->item(row)->icon().isNull() ? 0 : 1;
+        QVERIFY2(drawn < 30, qPrintable(QString::number(drawn)));
     }
 
     void deleteAndClear()
