@@ -38,17 +38,17 @@
     </message>
     <message>
         <location line="+39"/>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>Vorlix OCR</source>
         <translation>VORLIX OCR</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-19"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>Would you like to open %1 with a suitable application?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -81,7 +81,7 @@
 <context>
     <name>FRExportSettings</name>
     <message>
-        <location filename="../../recognition/FRExportSettings.cpp" line="+75"/>
+        <location filename="../../recognition/FRExportSettings.cpp" line="+55"/>
         <source>Exact copy</source>
         <translation type="unfinished"></translation>
     </message>
@@ -126,7 +126,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+152"/>
         <source>Unknown FileExportFormat: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -134,7 +134,7 @@
 <context>
     <name>FRService</name>
     <message>
-        <location filename="../../recognition/FRService.cpp" line="+47"/>
+        <location filename="../../recognition/FRService.cpp" line="+70"/>
         <source>Core languages</source>
         <translation type="unfinished"></translation>
     </message>
@@ -159,7 +159,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+275"/>
+        <location line="+286"/>
         <location line="+5"/>
         <source>Content Engine Error</source>
         <translation type="unfinished"></translation>
@@ -175,7 +175,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-88"/>
         <source>No text was found on page %1: check the page image and the recognition languages.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -218,12 +218,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+207"/>
         <source>An import is in progress</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+97"/>
         <source>Page %1 is too large and was left out: %2 x %3 points would be %4 x %5 pixels at %6 dpi (%7).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -322,7 +322,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../recognition/FRBaseService.cpp" line="+79"/>
+        <location filename="../../recognition/FRBaseService.cpp" line="+87"/>
         <source>Content Engine Error</source>
         <translation type="unfinished"></translation>
     </message>

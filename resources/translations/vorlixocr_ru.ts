@@ -38,17 +38,17 @@
     </message>
     <message>
         <location line="+39"/>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>Vorlix OCR</source>
         <translation>VORLIX OCR</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-19"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>Файл %1 уже существует. Заменить его?</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>Would you like to open %1 with a suitable application?</source>
         <translation>Открыть файл %1 в приложении по умолчанию?</translation>
     </message>
@@ -81,12 +81,12 @@
 <context>
     <name>FRExportSettings</name>
     <message>
-        <location filename="../../recognition/FRExportSettings.cpp" line="+243"/>
+        <location filename="../../recognition/FRExportSettings.cpp" line="+221"/>
         <source>Unknown FileExportFormat: %1</source>
         <translation>Неизвестный FileExportFormat: %1</translation>
     </message>
     <message>
-        <location line="-167"/>
+        <location line="-165"/>
         <source>Paragraphs</source>
         <translation>Параграфы</translation>
     </message>
@@ -134,13 +134,13 @@
 <context>
     <name>FRService</name>
     <message>
-        <location filename="../../recognition/FRService.cpp" line="+326"/>
+        <location filename="../../recognition/FRService.cpp" line="+360"/>
         <location line="+5"/>
         <source>Content Engine Error</source>
         <translation>Ошибка Content Engine</translation>
     </message>
     <message>
-        <location line="-284"/>
+        <location line="-295"/>
         <source>Core languages</source>
         <translation>Основные языки</translation>
     </message>
@@ -165,7 +165,7 @@
         <translation>Типы данных</translation>
     </message>
     <message>
-        <location line="+276"/>
+        <location line="+287"/>
         <source>Cannot export to file %1 with MIME type %2</source>
         <translation>Невозможно экспортировать в файл %1 с типом MIME %2</translation>
     </message>
@@ -175,7 +175,7 @@
         <translation>Нет распознанного документа для экспорта.</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-88"/>
         <source>No text was found on page %1: check the page image and the recognition languages.</source>
         <translation>На странице %1 не найден текст: проверьте изображение страницы и языки распознавания.</translation>
     </message>
@@ -218,12 +218,12 @@
         <translation>Страницу %1 не удалось прочитать, она пропущена.</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+207"/>
         <source>An import is in progress</source>
         <translation>Идёт импорт файлов</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+97"/>
         <source>Page %1 is too large and was left out: %2 x %3 points would be %4 x %5 pixels at %6 dpi (%7).</source>
         <translation>Страница %1 слишком велика и пропущена: %2 x %3 пунктов при %6 dpi дали бы %4 x %5 пикселей (%7).</translation>
     </message>
@@ -322,12 +322,12 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../recognition/FRBaseService.cpp" line="+79"/>
+        <location filename="../../recognition/FRBaseService.cpp" line="+87"/>
         <source>Content Engine Error</source>
         <translation>Ошибка Content Engine</translation>
     </message>
     <message>
-        <location filename="../../recognition/FRExportSettings.cpp" line="+153"/>
+        <location filename="../../recognition/FRExportSettings.cpp" line="+151"/>
         <source>Content Engine Export Settings Error</source>
         <translation>Ошибка настроек экспортов Content Engine</translation>
     </message>
