@@ -16,6 +16,8 @@ Result Block::paragraph(int index, Paragraph*& out)
 
 QString Block::text() const
 {
+    if (m_type == BlockType::Table)
+        return m_table.text();
     QStringList parts;
     for (const Paragraph& p : m_paragraphs)
         parts << p.plainText();
@@ -27,6 +29,8 @@ QDataStream& operator<<(QDataStream& s, const Block& b)
     s << qint32(b.m_type) << b.m_rect << b.m_picturePng << quint32(b.m_paragraphs.size());
     for (const Paragraph& p : b.m_paragraphs)
         s << p;
+    if (b.m_type == BlockType::Table)
+        s << b.m_table;
     return s;
 }
 
@@ -45,6 +49,9 @@ QDataStream& operator>>(QDataStream& s, Block& b)
         b.m_paragraphs.emplace_back();
         s >> b.m_paragraphs.back();
     }
+    b.m_table = Table();
+    if (b.m_type == BlockType::Table && s.status() == QDataStream::Ok)
+        s >> b.m_table;
     return s;
 }
 

@@ -34,7 +34,10 @@ namespace vorlix::engine {
 namespace {
 
 constexpr char Magic[] = "VORLIXOCRDOC";
-constexpr quint32 FormatVersion = 1;
+// 2: table blocks carry their rows and cells. Version 1 never held table
+// blocks (recognition made none), so it reads as version 2.
+constexpr quint32 FormatVersion = 2;
+constexpr quint32 OldestFormatVersion = 1;
 
 // Marks the document busy for the length of one processing, so that calls
 // made from inside its events (a window pumping its event loop) cannot pull
@@ -488,7 +491,7 @@ Result Document::loadFromFolder(const QString& folder)
         if (in.readRawData(magic.data(), magic.size()) != magic.size() || magic != QByteArray(Magic))
             return ErrorInfo::fail(result::CorruptData, QStringLiteral("\"%1\" is not a saved document").arg(path));
         in >> version;
-        if (version != FormatVersion)
+        if (version < OldestFormatVersion || version > FormatVersion)
             return ErrorInfo::fail(result::CorruptData,
                                    QStringLiteral("\"%1\" was saved in an unknown format version %2").arg(path).arg(version));
         const auto damaged = [&] {

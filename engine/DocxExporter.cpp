@@ -2,6 +2,7 @@
 
 #include "engine/Rgb.h"
 #include "engine/RtfExportParams.h"
+#include "engine/Table.h"
 #include "engine/ZipWriter.h"
 
 #include <cmath>
@@ -207,6 +208,116 @@ void DocxExporter::beginFrame(const QRectF& box)
 void DocxExporter::endFrame()
 {
     m_frame.reset();
+}
+
+void DocxExporter::beginTable(const TableOut& t)
+{
+    m_xml.writeStartElement(W, QStringLiteral("tbl"));
+    m_xml.writeStartElement(W, QStringLiteral("tblPr"));
+    double width = 0;
+    for (double w : t.columnWidths)
+        width += w;
+    m_xml.writeEmptyElement(W, QStringLiteral("tblW"));
+    m_xml.writeAttribute(W, QStringLiteral("w"), twips(width));
+    m_xml.writeAttribute(W, QStringLiteral("type"), QStringLiteral("dxa"));
+    if (m_frame) {
+        m_xml.writeEmptyElement(W, QStringLiteral("tblpPr"));
+        m_xml.writeAttribute(W, QStringLiteral("horzAnchor"), QStringLiteral("page"));
+        m_xml.writeAttribute(W, QStringLiteral("vertAnchor"), QStringLiteral("page"));
+        m_xml.writeAttribute(W, QStringLiteral("tblpX"), twips(m_frame->left()));
+        m_xml.writeAttribute(W, QStringLiteral("tblpY"), twips(m_frame->top()));
+        // The table itself is the frame; its paragraphs are not.
+        m_tableFrame = m_frame;
+        m_frame.reset();
+    }
+    // Borders as printed: the outer frame and the rules inside.
+    m_xml.writeStartElement(W, QStringLiteral("tblBorders"));
+    const bool h = t.rules & Table::HorizontalRules, v = t.rules & Table::VerticalRules;
+    for (const auto& [side, on] : {std::pair{"top", h}, {"left", v}, {"bottom", h}, {"right", v}, {"insideH", h},
+                                   {"insideV", v}}) {
+        m_xml.writeEmptyElement(W, QLatin1String(side));
+        m_xml.writeAttribute(W, QStringLiteral("val"), on ? QStringLiteral("single") : QStringLiteral("nil"));
+        if (on) {
+            m_xml.writeAttribute(W, QStringLiteral("sz"), QStringLiteral("4"));
+            m_xml.writeAttribute(W, QStringLiteral("space"), QStringLiteral("0"));
+            m_xml.writeAttribute(W, QStringLiteral("color"), QStringLiteral("auto"));
+        }
+    }
+    m_xml.writeEndElement();
+    m_xml.writeEmptyElement(W, QStringLiteral("tblLayout"));
+    m_xml.writeAttribute(W, QStringLiteral("type"), QStringLiteral("fixed"));
+    m_xml.writeEndElement();
+    m_xml.writeStartElement(W, QStringLiteral("tblGrid"));
+    for (double w : t.columnWidths) {
+        m_xml.writeEmptyElement(W, QStringLiteral("gridCol"));
+        m_xml.writeAttribute(W, QStringLiteral("w"), twips(w));
+    }
+    m_xml.writeEndElement();
+}
+
+void DocxExporter::beginRow(const TableOut& t, int row)
+{
+    m_xml.writeStartElement(W, QStringLiteral("tr"));
+    if (row < t.headerRows) {
+        m_xml.writeStartElement(W, QStringLiteral("trPr"));
+        m_xml.writeEmptyElement(W, QStringLiteral("tblHeader"));
+        m_xml.writeEndElement();
+    }
+}
+
+void DocxExporter::beginCell(const CellOut& c)
+{
+    // A cell spanning columns is one w:tc with gridSpan; below its first
+    // row it continues as a vMerge cell of the same span.
+    if (c.covered && !c.continued)
+        return;
+    m_xml.writeStartElement(W, QStringLiteral("tc"));
+    m_xml.writeStartElement(W, QStringLiteral("tcPr"));
+    m_xml.writeEmptyElement(W, QStringLiteral("tcW"));
+    m_xml.writeAttribute(W, QStringLiteral("w"), twips(c.width));
+    m_xml.writeAttribute(W, QStringLiteral("type"), QStringLiteral("dxa"));
+    if (c.columnSpan > 1) {
+        m_xml.writeEmptyElement(W, QStringLiteral("gridSpan"));
+        m_xml.writeAttribute(W, QStringLiteral("val"), QString::number(c.columnSpan));
+    }
+    if (c.continued) {
+        m_xml.writeEmptyElement(W, QStringLiteral("vMerge"));
+    } else if (c.rowSpan > 1) {
+        m_xml.writeEmptyElement(W, QStringLiteral("vMerge"));
+        m_xml.writeAttribute(W, QStringLiteral("val"), QStringLiteral("restart"));
+    }
+    if (c.shading != NoColor) {
+        m_xml.writeEmptyElement(W, QStringLiteral("shd"));
+        m_xml.writeAttribute(W, QStringLiteral("val"), QStringLiteral("clear"));
+        m_xml.writeAttribute(W, QStringLiteral("color"), QStringLiteral("auto"));
+        m_xml.writeAttribute(W, QStringLiteral("fill"), hex(c.shading));
+    }
+    m_xml.writeEndElement();
+}
+
+void DocxExporter::endCell(const CellOut& c)
+{
+    if (c.covered && !c.continued)
+        return;
+    // Every cell holds a paragraph at least.
+    if (c.empty)
+        m_xml.writeEmptyElement(W, QStringLiteral("p"));
+    m_xml.writeEndElement();
+}
+
+void DocxExporter::endRow()
+{
+    m_xml.writeEndElement();
+}
+
+void DocxExporter::endTable()
+{
+    m_xml.writeEndElement();
+    if (m_tableFrame)
+        m_frame = m_tableFrame;
+    m_tableFrame.reset();
+    // Two tables in a row would merge into one; a paragraph keeps them apart.
+    m_xml.writeEmptyElement(W, QStringLiteral("p"));
 }
 
 void DocxExporter::paragraphProperties(const ParagraphOut* p)

@@ -23,6 +23,12 @@ protected:
     void beginFrame(const QRectF& box) override;
     void endFrame() override;
     void paragraph(const ParagraphOut& p) override;
+    void beginTable(const TableOut& table) override;
+    void beginRow(const TableOut& table, int row) override;
+    void beginCell(const CellOut& cell) override;
+    void endCell(const CellOut& cell) override;
+    void endRow() override;
+    void endTable() override;
     void picture(const QByteArray& png, const QSize& pixels, const QSizeF& size) override;
     bool finish(QByteArray& bytes, QString& error) override;
 
@@ -36,6 +42,7 @@ private:
     QXmlStreamWriter m_xml;
     PageSetup m_setup;
     std::optional<QRectF> m_frame;
+    std::optional<QRectF> m_tableFrame;
     QByteArray m_relationships;
     QXmlStreamWriter m_rels;
     int m_nextRel = 1;

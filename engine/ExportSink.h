@@ -15,6 +15,8 @@ namespace vorlix::engine {
 class Block;
 class ExportParagraph;
 class Page;
+class Table;
+class TableCell;
 
 // A format writer as the ExportWalker drives it: the walker hands over the
 // pages in order, each page's blocks in reading order and a text block's
@@ -43,6 +45,26 @@ public:
         bool showsContent;
     };
 
+    struct TableInfo
+    {
+        const Block& block;
+        const Table& table;
+    };
+
+    // One position of a table's grid. A cell spanning several positions is
+    // entered at each: at its first (top left) with `covered` false, then
+    // its paragraphs follow; at the others with `covered` true and no
+    // paragraphs, so a format that writes covered cells (ODT) or merge
+    // marks (DOCX, RTF) knows where they stand.
+    struct CellInfo
+    {
+        const Table& table;
+        const TableCell& cell;
+        int row;
+        int column;
+        bool covered;
+    };
+
     virtual ~ExportSink() = default;
 
     virtual Result enterPage(const PageInfo& page) = 0;
@@ -52,6 +74,16 @@ public:
     virtual Result enterText(const BlockInfo&) { return result::Ok; }
     virtual Result visitParagraph(const ExportParagraph& paragraph) = 0;
     virtual Result leaveText(const BlockInfo&) { return result::Ok; }
+
+    // A table block: enterTable(), then row by row enterRow(), each grid
+    // position's enterCell(), the paragraphs of a cell that starts there,
+    // leaveCell(); leaveRow(); finally leaveTable().
+    virtual Result enterTable(const TableInfo& table) = 0;
+    virtual Result enterRow(const TableInfo&, int) { return result::Ok; }
+    virtual Result enterCell(const CellInfo& cell) = 0;
+    virtual Result leaveCell(const CellInfo&) { return result::Ok; }
+    virtual Result leaveRow(const TableInfo&, int) { return result::Ok; }
+    virtual Result leaveTable(const TableInfo&) { return result::Ok; }
 
     // A picture block with its PNG, when the export writes pictures.
     virtual Result visitPicture(const BlockInfo&) { return result::Ok; }

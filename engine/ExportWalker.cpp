@@ -45,6 +45,11 @@ bool ExportWalker::showsContent(const Block& block) const
     case BlockType::Separator:
         return false;
     case BlockType::Table:
+        for (const TableCell& c : block.table().cells())
+            for (const Paragraph& p : c.paragraphs())
+                if (p.length() > 0)
+                    return true;
+        return false;
     case BlockType::Text:
         for (const Paragraph& p : block.paragraphs())
             if (handover(p) == Handover::Written && p.length() > 0)
@@ -79,8 +84,11 @@ Result ExportWalker::block(const Block& block, bool shows)
     case BlockType::Separator:
         return m_sink.visitSeparator({block, shows});
     case BlockType::Table:
-        // A table's paragraphs go out as a text block for now; its rows and
-        // cells are walked here once the model holds them.
+        // A table that lost its grid (an inconsistent model) still shows its
+        // words, as text.
+        if (block.table().isConsistent() && !block.table().isEmpty())
+            return table(block);
+        return text(block, shows);
     case BlockType::Text:
         return text(block, shows);
     }
@@ -92,14 +100,47 @@ Result ExportWalker::text(const Block& block, bool showsContent)
     const ExportSink::BlockInfo info{block, showsContent};
     if (Result r = m_sink.enterText(info); failed(r))
         return r;
-    for (const Paragraph& p : block.paragraphs()) {
+    if (Result r = paragraphs(block.paragraphs()); failed(r))
+        return r;
+    return m_sink.leaveText(info);
+}
+
+Result ExportWalker::paragraphs(const std::vector<Paragraph>& paragraphs)
+{
+    for (const Paragraph& p : paragraphs) {
         const Handover h = handover(p);
         if (h == Handover::LeftOut)
             continue;
         if (Result r = m_sink.visitParagraph(ExportParagraph(p, m_options, h == Handover::Hidden)); failed(r))
             return r;
     }
-    return m_sink.leaveText(info);
+    return result::Ok;
+}
+
+Result ExportWalker::table(const Block& block)
+{
+    const Table& t = block.table();
+    const ExportSink::TableInfo info{block, t};
+    if (Result r = m_sink.enterTable(info); failed(r))
+        return r;
+    for (int row = 0; row < t.rowCount(); ++row) {
+        if (Result r = m_sink.enterRow(info, row); failed(r))
+            return r;
+        for (int column = 0; column < t.columnCount(); ++column) {
+            const TableCell* cell = t.cellAt(row, column);
+            const ExportSink::CellInfo c{t, *cell, row, column, cell->row() != row || cell->column() != column};
+            if (Result r = m_sink.enterCell(c); failed(r))
+                return r;
+            if (!c.covered)
+                if (Result r = paragraphs(cell->paragraphs()); failed(r))
+                    return r;
+            if (Result r = m_sink.leaveCell(c); failed(r))
+                return r;
+        }
+        if (Result r = m_sink.leaveRow(info, row); failed(r))
+            return r;
+    }
+    return m_sink.leaveTable(info);
 }
 
 } // namespace vorlix::engine

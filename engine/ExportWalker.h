@@ -15,7 +15,8 @@ class Page;
 class Paragraph;
 
 // The one walk over the page model behind every export format: pages, their
-// blocks in reading order (by kind: text, picture, separator) and a text
+// blocks in reading order (by kind: text, table, picture, separator), a
+// table's grid row by row and a text
 // block's paragraphs as runs, handed to an ExportSink with the options
 // applied. The options are applied here and nowhere else.
 class ExportWalker
@@ -35,6 +36,8 @@ private:
     Result page(const Page& page, int index, bool last);
     Result block(const Block& block, bool showsContent);
     Result text(const Block& block, bool showsContent);
+    Result table(const Block& block);
+    Result paragraphs(const std::vector<Paragraph>& paragraphs);
     Handover handover(const Paragraph& paragraph) const;
     bool showsContent(const Block& block) const;
 

@@ -5,6 +5,7 @@
 #include "engine/ExportWalker.h"
 #include "engine/Page.h"
 #include "engine/RtfExportParams.h"
+#include "engine/Table.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -104,6 +105,13 @@ Result FlowExporter::enterText(const BlockInfo& info)
 
 Result FlowExporter::visitParagraph(const ExportParagraph& p)
 {
+    if (m_inTable) {
+        if (p.isHidden() || p.source().length() == 0)
+            return result::Ok;
+        ++m_cellParagraphs;
+        paragraph(convert(p));
+        return result::Ok;
+    }
     if (!m_writesText || p.isHidden() || p.source().length() == 0)
         return result::Ok;
     ParagraphOut out = convert(p);
@@ -138,6 +146,81 @@ Result FlowExporter::visitPicture(const BlockInfo& info)
     if (!exactCopy() && shownSize.width() > m_textWidth)
         shownSize *= m_textWidth / shownSize.width();
     picture(png, reader.size(), shownSize);
+    if (exactCopy())
+        endFrame();
+    return result::Ok;
+}
+
+Result FlowExporter::enterTable(const TableInfo& info)
+{
+    // Columns as printed, narrowed together where the table is wider than
+    // the text area (a word processor would push it off the sheet).
+    const std::vector<int>& edges = info.table.columnEdges();
+    const double total = (edges.back() - edges.front()) * m_pointsPerPixel;
+    const double scale = total > m_textWidth && total > 0 ? m_textWidth / total : 1.0;
+    m_table = TableOut();
+    for (size_t i = 0; i + 1 < edges.size(); ++i)
+        m_table.columnWidths.push_back(std::max(6.0, (edges[i + 1] - edges[i]) * m_pointsPerPixel * scale));
+    m_table.headerRows = info.table.headerRows();
+    m_table.rules = info.table.rules();
+    m_inTable = true;
+    // Exact copy stands the table where it stands on the page.
+    if (exactCopy())
+        beginFrame(box(info.block));
+    beginTable(m_table);
+    return result::Ok;
+}
+
+Result FlowExporter::enterRow(const TableInfo&, int row)
+{
+    beginRow(m_table, row);
+    return result::Ok;
+}
+
+FlowExporter::CellOut FlowExporter::cellOut(const CellInfo& info) const
+{
+    CellOut c;
+    c.row = info.row;
+    c.column = info.column;
+    c.rowSpan = info.cell.rowSpan();
+    c.columnSpan = info.cell.columnSpan();
+    c.covered = info.covered;
+    c.continued = info.covered && info.cell.column() == info.column && info.cell.row() < info.row;
+    c.header = info.row < m_table.headerRows;
+    for (int k = 0; k < info.cell.column() + c.columnSpan && k < int(m_table.columnWidths.size()); ++k) {
+        c.right += m_table.columnWidths[size_t(k)];
+        if (k >= info.cell.column())
+            c.width += m_table.columnWidths[size_t(k)];
+    }
+    c.shading = m_params.keepColors() && (m_params.colorRetention() & 2) ? info.cell.shading() : NoColor;
+    return c;
+}
+
+Result FlowExporter::enterCell(const CellInfo& info)
+{
+    m_cellParagraphs = 0;
+    beginCell(cellOut(info));
+    return result::Ok;
+}
+
+Result FlowExporter::leaveCell(const CellInfo& info)
+{
+    CellOut c = cellOut(info);
+    c.empty = m_cellParagraphs == 0;
+    endCell(c);
+    return result::Ok;
+}
+
+Result FlowExporter::leaveRow(const TableInfo&, int)
+{
+    endRow();
+    return result::Ok;
+}
+
+Result FlowExporter::leaveTable(const TableInfo&)
+{
+    m_inTable = false;
+    endTable();
     if (exactCopy())
         endFrame();
     return result::Ok;

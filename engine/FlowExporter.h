@@ -63,6 +63,32 @@ public:
         double marginBottom = 36;
     };
 
+    struct TableOut
+    {
+        std::vector<double> columnWidths; // points
+        int headerRows = 0;
+        int rules = 0; // Table::Rules
+    };
+
+    // One grid position of a table (see ExportSink::CellInfo).
+    struct CellOut
+    {
+        int row = 0;
+        int column = 0;
+        int rowSpan = 1;
+        int columnSpan = 1;
+        // Belongs to a cell that starts above or to the left.
+        bool covered = false;
+        // Covered from above, in the first column of its cell: where DOCX
+        // and RTF write a merge mark.
+        bool continued = false;
+        bool header = false;
+        double width = 0;  // points, the spanned columns together
+        double right = 0;  // points from the table's left to the cell's right edge
+        Color shading = NoColor;
+        bool empty = true; // no paragraph was written into it
+    };
+
     explicit FlowExporter(const RtfExportParams& params);
     virtual ~FlowExporter() = default;
 
@@ -78,6 +104,12 @@ public:
     Result visitParagraph(const ExportParagraph& paragraph) override;
     Result leaveText(const BlockInfo& block) override;
     Result visitPicture(const BlockInfo& block) override;
+    Result enterTable(const TableInfo& table) override;
+    Result enterRow(const TableInfo& table, int row) override;
+    Result enterCell(const CellInfo& cell) override;
+    Result leaveCell(const CellInfo& cell) override;
+    Result leaveRow(const TableInfo& table, int row) override;
+    Result leaveTable(const TableInfo& table) override;
     Result complete(vorlix::FileTransaction& files, const QString& path, QByteArray& bytes) override;
 
 protected:
@@ -88,6 +120,14 @@ protected:
     virtual void beginFrame(const QRectF& box) = 0;
     virtual void endFrame() = 0;
     virtual void paragraph(const ParagraphOut& p) = 0;
+    // A table: beginTable(), per row beginRow(), per grid position
+    // beginCell(), the paragraphs of a cell starting there, endCell().
+    virtual void beginTable(const TableOut& table) = 0;
+    virtual void beginRow(const TableOut& table, int row) = 0;
+    virtual void beginCell(const CellOut& cell) = 0;
+    virtual void endCell(const CellOut& cell) = 0;
+    virtual void endRow() = 0;
+    virtual void endTable() = 0;
     // A PNG picture shown at `size` points.
     virtual void picture(const QByteArray& png, const QSize& pixels, const QSizeF& size) = 0;
     // The whole file; false with `error` set on failure.
@@ -109,6 +149,11 @@ private:
     // The text block being walked, and whether it is written.
     QRectF m_box;
     bool m_writesText = false;
+    // The table being walked; its cell's paragraph count.
+    TableOut m_table;
+    bool m_inTable = false;
+    int m_cellParagraphs = 0;
+    CellOut cellOut(const CellInfo& info) const;
 };
 
 } // namespace vorlix::engine

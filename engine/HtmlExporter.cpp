@@ -140,6 +140,65 @@ public:
         return result::Ok;
     }
 
+    // A table as <table>: spans as colspan/rowspan, header rows as <th>,
+    // shaded cells on their shade. In exact copy its lines stand at their
+    // places like any other.
+    Result enterTable(const TableInfo& info) override
+    {
+        if (m_exact)
+            return result::Ok;
+        const int rules = info.table.rules();
+        m_body += m_styles ? QStringLiteral("<table class=\"%1\">\n").arg(rules == Table::AllRules ? QStringLiteral("grid")
+                                                                        : rules == Table::NoRules ? QStringLiteral("plain")
+                                                                                                  : QStringLiteral("rows"))
+                           : QStringLiteral("<table border=\"%1\">\n").arg(rules == Table::NoRules ? 0 : 1);
+        return result::Ok;
+    }
+
+    Result enterRow(const TableInfo&, int) override
+    {
+        if (!m_exact)
+            m_body += QStringLiteral("<tr>");
+        return result::Ok;
+    }
+
+    Result enterCell(const CellInfo&) override
+    {
+        m_block.clear();
+        return result::Ok;
+    }
+
+    Result leaveCell(const CellInfo& c) override
+    {
+        if (m_exact || c.covered)
+            return result::Ok;
+        const QString tag = c.row < c.table.headerRows() ? QStringLiteral("th") : QStringLiteral("td");
+        QString attrs;
+        if (c.cell.columnSpan() > 1)
+            attrs += QStringLiteral(" colspan=\"%1\"").arg(c.cell.columnSpan());
+        if (c.cell.rowSpan() > 1)
+            attrs += QStringLiteral(" rowspan=\"%1\"").arg(c.cell.rowSpan());
+        if (m_styles && c.cell.shading() != NoColor && m_params.keepColors())
+            attrs += QStringLiteral(" style=\"background:#%1\"").arg(Rgb(c.cell.shading()).hex());
+        m_body += QStringLiteral("<%1%2>%3</%1>").arg(tag, attrs, m_block.trimmed());
+        m_block.clear();
+        return result::Ok;
+    }
+
+    Result leaveRow(const TableInfo&, int) override
+    {
+        if (!m_exact)
+            m_body += QStringLiteral("</tr>\n");
+        return result::Ok;
+    }
+
+    Result leaveTable(const TableInfo&) override
+    {
+        if (!m_exact)
+            m_body += QStringLiteral("</table>\n");
+        return result::Ok;
+    }
+
     // The pictures go beside the HTML file and replace earlier ones only
     // together with it.
     Result complete(FileTransaction& files, const QString&, QByteArray& bytes) override
@@ -180,6 +239,12 @@ private:
                 ".page.exact img { position: absolute; max-width: none; }\n");
         if (flexible())
             s += QStringLiteral(".block { margin-top: 0.4em; box-sizing: border-box; }\n");
+        s += QStringLiteral(
+            "table { border-collapse: collapse; margin: 0 0 0.6em 0; }\n"
+            "td, th { padding: 0.2em 0.4em; vertical-align: top; text-align: left; }\n"
+            "td p, th p { margin: 0; }\n"
+            "table.grid td, table.grid th { border: 1px solid #000; }\n"
+            "table.rows td, table.rows th { border-top: 1px solid #000; border-bottom: 1px solid #000; }\n");
         s += QStringLiteral("</style>\n");
         return s;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/Rgb.h"
 #include "engine/RtfExportParams.h"
+#include "engine/Table.h"
 #include "engine/ZipWriter.h"
 
 namespace vorlix::engine {
@@ -15,6 +16,7 @@ const QString Draw = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:drawi
 const QString Fo = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0");
 const QString XLink = QStringLiteral("http://www.w3.org/1999/xlink");
 const QString Svg = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0");
+const QString TableNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
 const QString Dc = QStringLiteral("http://purl.org/dc/elements/1.1/");
 const QString Manifest = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:manifest:1.0");
 const QString MimeType = QStringLiteral("application/vnd.oasis.opendocument.text");
@@ -39,6 +41,7 @@ void declareNamespaces(QXmlStreamWriter& x)
     x.writeNamespace(XLink, QStringLiteral("xlink"));
     x.writeNamespace(Svg, QStringLiteral("svg"));
     x.writeNamespace(Dc, QStringLiteral("dc"));
+    x.writeNamespace(TableNs, QStringLiteral("table"));
 }
 
 // ODF collapses runs of blanks; the second and later ones travel as <text:s>.
@@ -76,35 +79,150 @@ OdtExporter::OdtExporter(const RtfExportParams& params) : FlowExporter(params) {
 
 void OdtExporter::beginPage(const PageSetup& setup, int)
 {
-    Event e{Kind::Page, setup, {}, {}, {}, {}};
+    Event e{Kind::Page, setup, {}, {}, {}, {}, {}, {}};
     m_events.push_back(e);
 }
 
 void OdtExporter::endPage(bool)
 {
-    m_events.push_back(Event{Kind::EndPage, {}, {}, {}, {}, {}});
+    m_events.push_back(Event{Kind::EndPage, {}, {}, {}, {}, {}, {}, {}});
 }
 
 void OdtExporter::beginFrame(const QRectF& box)
 {
-    m_events.push_back(Event{Kind::Frame, {}, box, {}, {}, {}});
+    m_events.push_back(Event{Kind::Frame, {}, box, {}, {}, {}, {}, {}});
 }
 
 void OdtExporter::endFrame()
 {
-    m_events.push_back(Event{Kind::EndFrame, {}, {}, {}, {}, {}});
+    m_events.push_back(Event{Kind::EndFrame, {}, {}, {}, {}, {}, {}, {}});
 }
 
 void OdtExporter::paragraph(const ParagraphOut& p)
 {
-    m_events.push_back(Event{Kind::Paragraph, {}, {}, p, {}, {}});
+    m_events.push_back(Event{Kind::Paragraph, {}, {}, p, {}, {}, {}, {}});
 }
 
 void OdtExporter::picture(const QByteArray& png, const QSize&, const QSizeF& size)
 {
     const QString name = QStringLiteral("Pictures/image%1.png").arg(m_pictures.size() + 1);
     m_pictures.emplace_back(name, png);
-    m_events.push_back(Event{Kind::Picture, {}, {}, {}, name, size});
+    m_events.push_back(Event{Kind::Picture, {}, {}, {}, name, size, {}, {}});
+}
+
+void OdtExporter::beginTable(const TableOut& t)
+{
+    Event e{Kind::Table, {}, {}, {}, {}, {}, t, {}};
+    m_events.push_back(e);
+}
+
+void OdtExporter::beginRow(const TableOut& t, int row)
+{
+    CellOut c;
+    c.row = row;
+    m_events.push_back(Event{Kind::Row, {}, {}, {}, {}, {}, t, c});
+}
+
+void OdtExporter::beginCell(const CellOut& c)
+{
+    m_events.push_back(Event{Kind::Cell, {}, {}, {}, {}, {}, {}, c});
+}
+
+void OdtExporter::endCell(const CellOut& c)
+{
+    m_events.push_back(Event{Kind::EndCell, {}, {}, {}, {}, {}, {}, c});
+}
+
+void OdtExporter::endRow()
+{
+    m_events.push_back(Event{Kind::EndRow, {}, {}, {}, {}, {}, {}, {}});
+}
+
+void OdtExporter::endTable()
+{
+    m_events.push_back(Event{Kind::EndTable, {}, {}, {}, {}, {}, {}, {}});
+}
+
+QString OdtExporter::tableStyle(const QString& family, const std::vector<std::pair<QString, QString>>& properties,
+                                const QString& master)
+{
+    QString key = QStringLiteral("S ") + family + QLatin1Char(' ') + master;
+    for (const auto& [name, value] : properties)
+        key += QLatin1Char(' ') + name + QLatin1Char('=') + value;
+    auto it = m_styleNames.find(key);
+    if (it != m_styleNames.end())
+        return it->second;
+    const QString name = QStringLiteral("Tb%1").arg(m_tableStyles.size() + 1);
+    m_tableStyles.push_back({name, family, properties, master});
+    m_styleNames[key] = name;
+    return name;
+}
+
+void OdtExporter::writeTableEvent(QXmlStreamWriter& x, const Event& e, QString& master)
+{
+    const QString border = QStringLiteral("0.5pt solid #000000");
+    switch (e.kind) {
+    case Kind::Table: {
+        m_table = e.table;
+        double width = 0;
+        for (double w : m_table.columnWidths)
+            width += w;
+        x.writeStartElement(TableNs, QStringLiteral("table"));
+        x.writeAttribute(TableNs, QStringLiteral("name"), QStringLiteral("Table%1").arg(++m_tables));
+        x.writeAttribute(TableNs, QStringLiteral("style-name"),
+                         tableStyle(QStringLiteral("table"),
+                                    {{QStringLiteral("style:width"), pt(width)},
+                                     {QStringLiteral("table:align"), QStringLiteral("left")}},
+                                    master));
+        master.clear();
+        for (double w : m_table.columnWidths) {
+            x.writeEmptyElement(TableNs, QStringLiteral("table-column"));
+            x.writeAttribute(TableNs, QStringLiteral("style-name"),
+                             tableStyle(QStringLiteral("table-column"), {{QStringLiteral("style:column-width"), pt(w)}}));
+        }
+        break;
+    }
+    case Kind::Row:
+        x.writeStartElement(TableNs, QStringLiteral("table-row"));
+        break;
+    case Kind::Cell: {
+        if (e.cell.covered) {
+            x.writeStartElement(TableNs, QStringLiteral("covered-table-cell"));
+            break;
+        }
+        std::vector<std::pair<QString, QString>> props{{QStringLiteral("fo:padding"), QStringLiteral("2pt")}};
+        const bool h = m_table.rules & Table::HorizontalRules, v = m_table.rules & Table::VerticalRules;
+        props.emplace_back(QStringLiteral("fo:border-top"), h ? border : QStringLiteral("none"));
+        props.emplace_back(QStringLiteral("fo:border-bottom"), h ? border : QStringLiteral("none"));
+        props.emplace_back(QStringLiteral("fo:border-left"), v ? border : QStringLiteral("none"));
+        props.emplace_back(QStringLiteral("fo:border-right"), v ? border : QStringLiteral("none"));
+        if (e.cell.shading != NoColor)
+            props.emplace_back(QStringLiteral("fo:background-color"), css(e.cell.shading));
+        x.writeStartElement(TableNs, QStringLiteral("table-cell"));
+        x.writeAttribute(TableNs, QStringLiteral("style-name"), tableStyle(QStringLiteral("table-cell"), props));
+        if (e.cell.columnSpan > 1)
+            x.writeAttribute(TableNs, QStringLiteral("number-columns-spanned"), QString::number(e.cell.columnSpan));
+        if (e.cell.rowSpan > 1)
+            x.writeAttribute(TableNs, QStringLiteral("number-rows-spanned"), QString::number(e.cell.rowSpan));
+        x.writeAttribute(Office, QStringLiteral("value-type"), QStringLiteral("string"));
+        break;
+    }
+    case Kind::EndCell:
+        if (!e.cell.covered && e.cell.empty) {
+            x.writeEmptyElement(Text, QStringLiteral("p"));
+            x.writeAttribute(Text, QStringLiteral("style-name"), paragraphStyle(nullptr, QString()));
+        }
+        x.writeEndElement();
+        break;
+    case Kind::EndRow:
+        x.writeEndElement();
+        break;
+    case Kind::EndTable:
+        x.writeEndElement();
+        break;
+    default:
+        break;
+    }
 }
 
 QString OdtExporter::masterPage(const PageSetup& s)
@@ -268,6 +386,18 @@ QByteArray OdtExporter::content()
                 writeParagraph(x, e.paragraph, paragraphStyle(&e.paragraph, firstOnPage ? master : QString()));
                 firstOnPage = false;
                 break;
+            case Kind::Table:
+            case Kind::Row:
+            case Kind::Cell:
+            case Kind::EndCell:
+            case Kind::EndRow:
+            case Kind::EndTable: {
+                QString pageMaster = firstOnPage ? master : QString();
+                writeTableEvent(x, e, pageMaster);
+                if (e.kind == Kind::Table)
+                    firstOnPage = false;
+                break;
+            }
             case Kind::Picture:
                 x.writeStartElement(Text, QStringLiteral("p"));
                 x.writeAttribute(Text, QStringLiteral("style-name"), paragraphStyle(nullptr, firstOnPage ? master : QString()));
@@ -329,6 +459,20 @@ QByteArray OdtExporter::content()
             x.writeAttribute(Fo, QStringLiteral("color"), css(r.color));
         if (r.background != NoColor)
             x.writeAttribute(Fo, QStringLiteral("background-color"), css(r.background));
+        x.writeEndElement();
+    }
+    for (const TableStyle& s : m_tableStyles) {
+        x.writeStartElement(Style, QStringLiteral("style"));
+        x.writeAttribute(Style, QStringLiteral("name"), s.name);
+        x.writeAttribute(Style, QStringLiteral("family"), s.family);
+        if (!s.masterPage.isEmpty())
+            x.writeAttribute(Style, QStringLiteral("master-page-name"), s.masterPage);
+        x.writeEmptyElement(Style, s.family + QStringLiteral("-properties"));
+        for (const auto& [name, value] : s.properties) {
+            const QString prefix = name.section(QLatin1Char(':'), 0, 0);
+            const QString ns = prefix == QLatin1String("fo") ? Fo : prefix == QLatin1String("table") ? TableNs : Style;
+            x.writeAttribute(ns, name.section(QLatin1Char(':'), 1), value);
+        }
         x.writeEndElement();
     }
     // fr1: placed from the page's corner over whatever is there; fr2: a

@@ -24,11 +24,17 @@ protected:
     void beginFrame(const QRectF& box) override;
     void endFrame() override;
     void paragraph(const ParagraphOut& p) override;
+    void beginTable(const TableOut& table) override;
+    void beginRow(const TableOut& table, int row) override;
+    void beginCell(const CellOut& cell) override;
+    void endCell(const CellOut& cell) override;
+    void endRow() override;
+    void endTable() override;
     void picture(const QByteArray& png, const QSize& pixels, const QSizeF& size) override;
     bool finish(QByteArray& bytes, QString& error) override;
 
 private:
-    enum class Kind { Page, EndPage, Frame, EndFrame, Paragraph, Picture };
+    enum class Kind { Page, EndPage, Frame, EndFrame, Paragraph, Picture, Table, Row, Cell, EndCell, EndRow, EndTable };
     struct Event
     {
         Kind kind;
@@ -37,11 +43,24 @@ private:
         ParagraphOut paragraph;
         QString pictureName;
         QSizeF pictureSize;
+        TableOut table;
+        CellOut cell;
+    };
+    // An automatic style of a table, its columns or cells.
+    struct TableStyle
+    {
+        QString name;
+        QString family;
+        std::vector<std::pair<QString, QString>> properties; // fo: or style: name, value
+        QString masterPage;
     };
 
     QString paragraphStyle(const ParagraphOut* p, const QString& masterPage);
     QString textStyle(const Run& r);
     QString masterPage(const PageSetup& setup);
+    QString tableStyle(const QString& family, const std::vector<std::pair<QString, QString>>& properties,
+                       const QString& masterPage = QString());
+    void writeTableEvent(QXmlStreamWriter& x, const Event& e, QString& master);
     void writeParagraph(QXmlStreamWriter& x, const ParagraphOut& p, const QString& style);
     void writeImage(QXmlStreamWriter& x, const Event& e, bool asChar);
     QByteArray content();
@@ -63,6 +82,9 @@ private:
     std::vector<ParagraphStyle> m_paragraphStyles;
     std::vector<std::pair<QString, Run>> m_textStyles;
     std::vector<std::pair<QString, PageSetup>> m_masters;
+    std::vector<TableStyle> m_tableStyles;
+    int m_tables = 0;
+    TableOut m_table; // the table being written
     int m_frames = 0;
 };
 

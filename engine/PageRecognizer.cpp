@@ -5,6 +5,7 @@
 #include "engine/ImageLoader.h"
 #include "engine/LinkFinder.h"
 #include "engine/PixHolder.h"
+#include "engine/TableReader.h"
 
 #include <tesseract/baseapi.h>
 #include <tesseract/ocrclass.h>
@@ -476,6 +477,9 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
     // become white, so the recogniser reads the text on them instead of
     // taking a grey box for a picture.
     PixHolder flat(pixBackgroundNorm(gray.get(), nullptr, nullptr, 10, 15, 100, 50, 255, 2, 1));
+    std::vector<Block> tables;
+    if (params.detectTables() && flat)
+        tables = TableReader::readAll(api, flat.get(), gray.get(), dpi, params.suspiciousThreshold(), cancel);
     api.SetImage(flat ? flat.get() : gray.get());
     api.SetSourceResolution(dpi);
     const int rc = api.Recognize(&monitor);
@@ -689,13 +693,16 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
             }
         }
 
-    // Pictures join the reading order before the first text below their top.
+    // Pictures and tables join the reading order before the first text
+    // below their top.
+    for (Block& table : tables)
+        pictures.push_back(std::move(table));
     for (Block& pic : pictures) {
         auto pos = std::find_if(textBlocks.begin(), textBlocks.end(),
                                 [&](const Block& b) { return b.rect().top() >= pic.rect().top(); });
         textBlocks.insert(pos, std::move(pic));
     }
-    if (std::none_of(textBlocks.begin(), textBlocks.end(), [](const Block& b) { return b.type() == BlockType::Text; }))
+    if (std::none_of(textBlocks.begin(), textBlocks.end(), [](const Block& b) { return b.type() == BlockType::Text || b.type() == BlockType::Table; }))
         out.warnings.push_back({PageWarning::NoText, QStringLiteral("No text was found on page \"%1\"").arg(path)});
     out.blocks = std::move(textBlocks);
     progress = 100;

@@ -240,6 +240,11 @@ private:
                         QStringLiteral("a picture of \"%1\"").arg(m_page->sourcePath()));
     }
 
+    // A table's cells come row by row; their lines are written as they come,
+    // on their boxes, so the text layer reads the cells in order.
+    Result enterTable(const TableInfo&) override { return result::Ok; }
+    Result enterCell(const CellInfo&) override { return result::Ok; }
+
     // Each printed line with its links; a hidden running title only with
     // its links, over the page image that shows it.
     Result visitParagraph(const ExportParagraph& p) override

@@ -25,6 +25,10 @@ public:
     // Turn web addresses and e-mail addresses into hyperlinks.
     bool findHyperlinks() const { return m_findHyperlinks; }
     void setFindHyperlinks(bool on) { m_findHyperlinks = on; }
+    // Rebuild tables as tables (rows, columns, cells) instead of reading
+    // their cells as run-on text.
+    bool detectTables() const { return m_detectTables; }
+    void setDetectTables(bool on) { m_detectTables = on; }
     // Mark headers and footers repeated across pages as running titles.
     bool detectRunningTitles() const { return m_detectRunningTitles; }
     void setDetectRunningTitles(bool on) { m_detectRunningTitles = on; }
@@ -61,6 +65,7 @@ private:
     bool m_findHyperlinks = true;
     bool m_detectRunningTitles = true;
     bool m_correctAlphabets = true;
+    bool m_detectTables = true;
     int m_suspiciousThreshold = 75;
     int m_defaultResolution = 0;
     int m_jobs = 0;

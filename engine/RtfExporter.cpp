@@ -2,6 +2,7 @@
 
 #include "engine/Rgb.h"
 #include "engine/RtfExportParams.h"
+#include "engine/Table.h"
 
 #include <cmath>
 
@@ -75,6 +76,8 @@ void RtfExporter::endFrame()
 QString RtfExporter::paragraphStart(const ParagraphOut* p) const
 {
     QString s = QStringLiteral("\\pard\\plain\\sa120");
+    if (m_inTable)
+        s += QStringLiteral("\\intbl");
     if (m_frame)
         s += QStringLiteral("\\phpg\\pvpg\\posx%1\\posy%2\\absw%3")
                  .arg(twips(m_frame->left())).arg(twips(m_frame->top())).arg(twips(m_frame->width()));
@@ -137,7 +140,70 @@ void RtfExporter::paragraph(const ParagraphOut& p)
     }
     if (!openLink.isEmpty())
         text += QStringLiteral("}}}");
-    m_body += text + QStringLiteral("\\par\n");
+    (m_inTable ? m_rowCells : m_body) += text + QStringLiteral("\\par\n");
+}
+
+void RtfExporter::beginTable(const TableOut& t)
+{
+    m_inTable = true;
+    m_rules = t.rules;
+    // The rows stand where the table stands; its paragraphs are not frames.
+    m_tableFrame = m_frame;
+    m_frame.reset();
+}
+
+void RtfExporter::beginRow(const TableOut& t, int row)
+{
+    m_rowDefinition = QStringLiteral("\\trowd\\trgaph70");
+    if (row < t.headerRows)
+        m_rowDefinition += QStringLiteral("\\trhdr");
+    if (m_tableFrame)
+        m_rowDefinition += QStringLiteral("\\tphpg\\tposx%1\\tpvpg\\tposy%2")
+                               .arg(twips(m_tableFrame->left())).arg(twips(m_tableFrame->top()));
+    m_rowCells.clear();
+}
+
+void RtfExporter::beginCell(const CellOut& c)
+{
+    // A span across columns is one cell reaching the span's right edge; a
+    // cell continued from above is a merge mark.
+    if (c.covered && !c.continued)
+        return;
+    if (c.rowSpan > 1)
+        m_rowDefinition += c.continued ? QStringLiteral("\\clvmrg") : QStringLiteral("\\clvmgf");
+    const bool h = m_rules & Table::HorizontalRules, v = m_rules & Table::VerticalRules;
+    for (const auto& [side, on] : {std::pair{"t", h}, {"l", v}, {"b", h}, {"r", v}})
+        if (on)
+            m_rowDefinition += QStringLiteral("\\clbrdr%1\\brdrs\\brdrw10").arg(QLatin1String(side));
+    if (c.shading != NoColor)
+        m_rowDefinition += QStringLiteral("\\clcbpat%1").arg(colour(c.shading));
+    m_rowDefinition += QStringLiteral("\\cellx%1").arg(twips(c.right));
+}
+
+void RtfExporter::endCell(const CellOut& c)
+{
+    if (c.covered && !c.continued)
+        return;
+    // The cell's last paragraph ends with the cell.
+    const QString par = QStringLiteral("\\par\n");
+    if (!c.empty && m_rowCells.endsWith(par))
+        m_rowCells.chop(par.size());
+    else
+        m_rowCells += QStringLiteral("\\pard\\plain\\intbl ");
+    m_rowCells += QStringLiteral("\\cell\n");
+}
+
+void RtfExporter::endRow()
+{
+    m_body += m_rowDefinition + QLatin1Char('\n') + m_rowCells + QStringLiteral("\\row\n");
+}
+
+void RtfExporter::endTable()
+{
+    m_inTable = false;
+    m_frame = m_tableFrame;
+    m_tableFrame.reset();
+    m_body += QStringLiteral("\\pard\n");
 }
 
 void RtfExporter::picture(const QByteArray& png, const QSize& pixels, const QSizeF& size)

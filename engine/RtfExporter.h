@@ -20,6 +20,12 @@ protected:
     void beginFrame(const QRectF& box) override;
     void endFrame() override;
     void paragraph(const ParagraphOut& p) override;
+    void beginTable(const TableOut& table) override;
+    void beginRow(const TableOut& table, int row) override;
+    void beginCell(const CellOut& cell) override;
+    void endCell(const CellOut& cell) override;
+    void endRow() override;
+    void endTable() override;
     void picture(const QByteArray& png, const QSize& pixels, const QSizeF& size) override;
     bool finish(QByteArray& bytes, QString& error) override;
 
@@ -31,6 +37,13 @@ private:
     QString m_body;
     std::vector<Color> m_colours;
     std::optional<QRectF> m_frame;
+    // The row being written: its cell definitions and its cells, joined
+    // when it ends (RTF defines a row's cells ahead of their text).
+    bool m_inTable = false;
+    QString m_rowDefinition;
+    QString m_rowCells;
+    int m_rules = 0;
+    std::optional<QRectF> m_tableFrame;
 };
 
 } // namespace vorlix::engine

@@ -151,6 +151,14 @@ public:
             }
             return result::Ok;
         }
+        if (m_inCell) {
+            // A cell's lines and paragraphs on its row's line.
+            QString t = paragraphText(p, true).simplified();
+            t.replace(QLatin1Char('\t'), QLatin1Char(' '));
+            m_out += (m_cellStart ? QString() : QStringLiteral(" ")) + t;
+            m_cellStart = false;
+            return result::Ok;
+        }
         if (!m_wroteAny && !m_firstBlock)
             m_out += QLatin1Char('\n');
         else if (m_wroteAny && m_params.layout() == TextExportParams::Flexible)
@@ -167,6 +175,44 @@ public:
         return result::Ok;
     }
 
+    // A table: a line per row, its cells separated by tabs (a covered
+    // position an empty field, so columns stay aligned). Exact copy places
+    // the cells' lines like any others.
+    Result enterTable(const TableInfo&) override
+    {
+        if (!exact() && !m_firstBlock)
+            m_out += QLatin1Char('\n');
+        return result::Ok;
+    }
+
+    Result enterCell(const CellInfo& c) override
+    {
+        m_inCell = !exact();
+        if (m_inCell && c.column > 0)
+            m_out += QLatin1Char('\t');
+        m_cellStart = true;
+        return result::Ok;
+    }
+
+    Result leaveCell(const CellInfo&) override
+    {
+        m_inCell = false;
+        return result::Ok;
+    }
+
+    Result leaveRow(const TableInfo&, int) override
+    {
+        if (!exact())
+            m_out += QLatin1Char('\n');
+        return result::Ok;
+    }
+
+    Result leaveTable(const TableInfo&) override
+    {
+        m_firstBlock = false;
+        return result::Ok;
+    }
+
     Result complete(FileTransaction&, const QString&, QByteArray& bytes) override
     {
         bytes = m_out.toUtf8();
@@ -180,6 +226,8 @@ private:
     QString m_out;
     bool m_firstBlock = true;
     bool m_wroteAny = false;
+    bool m_inCell = false;
+    bool m_cellStart = true;
     std::vector<Placed> m_placed;
     std::vector<int> m_charWidths, m_heights, m_lineSteps;
 };
