@@ -34,7 +34,23 @@ namespace vorlix::engine {
 namespace {
 
 constexpr char Magic[] = "VORLIXOCRDOC";
-constexpr quint32 FormatVersion = 1;
+// 2 adds the words' boxes after each page; 1 still loads, without them.
+constexpr quint32 FormatVersion = 2;
+constexpr quint32 FirstFormatVersion = 1;
+
+void writeWords(QDataStream& s, const Page& page)
+{
+    for (const Block& b : page.blocks())
+        for (const Paragraph& p : b.paragraphs())
+            p.writeWords(s);
+}
+
+void readWords(QDataStream& s, Page& page)
+{
+    for (Block& b : page.blocks())
+        for (Paragraph& p : b.paragraphs())
+            p.readWords(s);
+}
 
 // Marks the document busy for the length of one processing, so that calls
 // made from inside its events (a window pumping its event loop) cannot pull
@@ -456,7 +472,10 @@ Result Document::saveToFolder(const QString& folder) const
             out << b;
         out << quint32(m_pages.size());
         for (size_t i = 0; i < m_pages.size(); ++i)
+        {
             out << blobOf[i] << m_pages[i];
+            writeWords(out, m_pages[i]);
+        }
         if (out.status() != QDataStream::Ok)
             return ErrorInfo::fail(result::WriteFailed,
                                    QStringLiteral("Cannot write \"%1\": the document is too large").arg(path));
@@ -488,7 +507,7 @@ Result Document::loadFromFolder(const QString& folder)
         if (in.readRawData(magic.data(), magic.size()) != magic.size() || magic != QByteArray(Magic))
             return ErrorInfo::fail(result::CorruptData, QStringLiteral("\"%1\" is not a saved document").arg(path));
         in >> version;
-        if (version != FormatVersion)
+        if (version < FirstFormatVersion || version > FormatVersion)
             return ErrorInfo::fail(result::CorruptData,
                                    QStringLiteral("\"%1\" was saved in an unknown format version %2").arg(path).arg(version));
         const auto damaged = [&] {
@@ -511,6 +530,8 @@ Result Document::loadFromFolder(const QString& folder)
                 return damaged();
             pages.emplace_back();
             in >> pages.back();
+            if (version >= 2)
+                readWords(in, pages.back());
             pages.back().setImageData(blobs[blob]);
         }
         if (in.status() != QDataStream::Ok || !in.atEnd())
