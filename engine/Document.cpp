@@ -34,10 +34,25 @@ namespace vorlix::engine {
 namespace {
 
 constexpr char Magic[] = "VORLIXOCRDOC";
-// 2: table blocks carry their rows and cells. Version 1 never held table
-// blocks (recognition made none), so it reads as version 2.
+// 2: table blocks carry their rows and cells, and the words' boxes follow
+// each page. Version 1 never held table blocks (recognition made none); it
+// loads without word boxes.
 constexpr quint32 FormatVersion = 2;
 constexpr quint32 OldestFormatVersion = 1;
+
+void writeWords(QDataStream& s, const Page& page)
+{
+    for (const Block& b : page.blocks())
+        for (const Paragraph& p : b.paragraphs())
+            p.writeWords(s);
+}
+
+void readWords(QDataStream& s, Page& page)
+{
+    for (Block& b : page.blocks())
+        for (Paragraph& p : b.paragraphs())
+            p.readWords(s);
+}
 
 // Marks the document busy for the length of one processing, so that calls
 // made from inside its events (a window pumping its event loop) cannot pull
@@ -459,7 +474,10 @@ Result Document::saveToFolder(const QString& folder) const
             out << b;
         out << quint32(m_pages.size());
         for (size_t i = 0; i < m_pages.size(); ++i)
+        {
             out << blobOf[i] << m_pages[i];
+            writeWords(out, m_pages[i]);
+        }
         if (out.status() != QDataStream::Ok)
             return ErrorInfo::fail(result::WriteFailed,
                                    QStringLiteral("Cannot write \"%1\": the document is too large").arg(path));
@@ -514,6 +532,8 @@ Result Document::loadFromFolder(const QString& folder)
                 return damaged();
             pages.emplace_back();
             in >> pages.back();
+            if (version >= 2)
+                readWords(in, pages.back());
             pages.back().setImageData(blobs[blob]);
         }
         if (in.status() != QDataStream::Ok || !in.atEnd())

@@ -1,5 +1,7 @@
 #include "engine/DocxExporter.h"
 
+#include "engine/FontFamily.h"
+
 #include "engine/Rgb.h"
 #include "engine/RtfExportParams.h"
 #include "engine/Table.h"
@@ -52,7 +54,8 @@ QByteArray contentTypes(bool comments)
     }
     const std::pair<const char*, const char*> overrides[] = {
         {"/word/document.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"},
-        {"/word/styles.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"}};
+        {"/word/styles.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"},
+        {"/word/fontTable.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.fontTable+xml"}};
     for (const auto& [part, type] : overrides) {
         x.writeEmptyElement(QStringLiteral("Override"));
         x.writeAttribute(QStringLiteral("PartName"), QLatin1String(part));
@@ -118,6 +121,29 @@ QByteArray styles()
     return out;
 }
 
+// The fonts the runs name, with the family and pitch a reader without them
+// picks a substitute by.
+QByteArray fontTable()
+{
+    QByteArray out;
+    QXmlStreamWriter x(&out);
+    x.writeStartDocument();
+    x.writeNamespace(W, QStringLiteral("w"));
+    x.writeStartElement(W, QStringLiteral("fonts"));
+    for (FontClass f : {FontClass::Serif, FontClass::SansSerif, FontClass::Monospace}) {
+        x.writeStartElement(W, QStringLiteral("font"));
+        x.writeAttribute(W, QStringLiteral("name"), FontFamily::name(f));
+        x.writeEmptyElement(W, QStringLiteral("family"));
+        x.writeAttribute(W, QStringLiteral("val"), FontFamily::generic(f));
+        x.writeEmptyElement(W, QStringLiteral("pitch"));
+        x.writeAttribute(W, QStringLiteral("val"),
+                         FontFamily::isFixedPitch(f) ? QStringLiteral("fixed") : QStringLiteral("variable"));
+        x.writeEndElement();
+    }
+    x.writeEndDocument();
+    return out;
+}
+
 } // namespace
 
 DocxExporter::DocxExporter(const RtfExportParams& params)
@@ -140,6 +166,7 @@ DocxExporter::DocxExporter(const RtfExportParams& params)
     m_rels.writeDefaultNamespace(RelNs);
     m_rels.writeStartElement(QStringLiteral("Relationships"));
     relationship(QStringLiteral("styles"), QStringLiteral("styles.xml"), false);
+    relationship(QStringLiteral("fontTable"), QStringLiteral("fontTable.xml"), false);
 }
 
 QString DocxExporter::relationship(const QString& type, const QString& target, bool external)
@@ -361,6 +388,9 @@ void DocxExporter::run(const Run& r)
         return;
     }
     m_xml.writeStartElement(W, QStringLiteral("rPr"));
+    m_xml.writeEmptyElement(W, QStringLiteral("rFonts"));
+    for (const char* a : {"ascii", "hAnsi", "cs", "eastAsia"})
+        m_xml.writeAttribute(W, QLatin1String(a), FontFamily::name(r.font));
     if (r.bold)
         m_xml.writeEmptyElement(W, QStringLiteral("b"));
     if (r.italic)
@@ -512,6 +542,7 @@ bool DocxExporter::finish(QByteArray& bytes, QString& error)
     zip.add(QStringLiteral("_rels/.rels"), packageRelationships());
     zip.add(QStringLiteral("word/document.xml"), m_body);
     zip.add(QStringLiteral("word/styles.xml"), styles());
+    zip.add(QStringLiteral("word/fontTable.xml"), fontTable());
     zip.add(QStringLiteral("word/_rels/document.xml.rels"), m_relationships);
     for (const auto& [name, data] : m_media)
         zip.add(name, data, true);

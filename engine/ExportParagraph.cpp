@@ -10,7 +10,7 @@ namespace vorlix::engine {
 bool ExportParagraph::Style::operator==(const Style& o) const
 {
     return bold == o.bold && italic == o.italic && underline == o.underline && size == o.size && color == o.color
-        && background == o.background && highlighted == o.highlighted;
+        && background == o.background && highlighted == o.highlighted && font == o.font;
 }
 
 ExportParagraph::Style ExportParagraph::style(const CharFormat& f, const ExportOptions& options)
@@ -54,12 +54,26 @@ ExportParagraph::ExportParagraph(const Paragraph& paragraph, const ExportOptions
         if (options.keepLines && start > 0 && start <= n)
             lineEnd[size_t(start - 1)] = true;
     }
+    // Each character takes the typeface of its word; a blank that of the
+    // word before it, so a run ends with its last word.
+    std::vector<FontClass> fonts(size_t(n), FontClass::Serif);
+    const std::vector<WordBox>& words = paragraph.words();
+    if (!words.empty()) {
+        size_t w = 0;
+        for (int i = 0; i < n; ++i) {
+            while (w + 1 < words.size() && words[w + 1].start <= i)
+                ++w;
+            fonts[size_t(i)] = words[w].font;
+        }
+    }
     for (int i = 0; i < n; ++i) {
         const bool cut = i == 0 || lineStart[size_t(i)] || lineEnd[size_t(i)] || lineEnd[size_t(i - 1)]
-            || paragraph.formatAt(i) != paragraph.formatAt(i - 1) || paragraph.linkAt(i) != paragraph.linkAt(i - 1);
-        if (cut)
+            || paragraph.formatAt(i) != paragraph.formatAt(i - 1) || paragraph.linkAt(i) != paragraph.linkAt(i - 1)
+            || fonts[size_t(i)] != fonts[size_t(i - 1)];
+        if (cut) {
             m_runs.push_back({i, i + 1, style(paragraph.formatAt(i), options), paragraph.linkAt(i), lineEnd[size_t(i)]});
-        else
+            m_runs.back().style.font = fonts[size_t(i)];
+        } else
             m_runs.back().to = i + 1;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/CharFormat.h"
+#include "engine/WordBox.h"
 
 #include <QString>
 
@@ -27,6 +28,7 @@ public:
         Color color = NoColor;      // NoColor: automatic (or colours dropped)
         Color background = NoColor; // NoColor: none
         bool highlighted = false;   // the background is the character's highlight
+        FontClass font = FontClass::Serif; // the kind of typeface of its word
 
         bool operator==(const Style& o) const;
         bool operator!=(const Style& o) const { return !(*this == o); }

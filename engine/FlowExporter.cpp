@@ -260,11 +260,12 @@ FlowExporter::ParagraphOut FlowExporter::convert(const ExportParagraph& e) const
         r.color = run.style.color;
         r.background = run.style.background;
         r.link = run.link;
+        r.font = run.style.font;
         return r;
     };
     auto same = [](const Run& a, const Run& b) {
         return a.bold == b.bold && a.italic == b.italic && a.underline == b.underline && a.size == b.size
-            && a.color == b.color && a.background == b.background && a.link == b.link;
+            && a.color == b.color && a.background == b.background && a.link == b.link && a.font == b.font;
     };
 
     const QString text = p.text();

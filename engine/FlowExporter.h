@@ -4,6 +4,7 @@
 #include "engine/ExportSink.h"
 #include "engine/ParagraphFormat.h"
 #include "engine/Result.h"
+#include "engine/WordBox.h"
 
 #include <QByteArray>
 #include <QRectF>
@@ -37,6 +38,7 @@ public:
         bool italic = false;
         bool underline = false;
         double size = 0;        // points; 0: the writer's default
+        FontClass font = FontClass::Serif;
         Color color = NoColor;
         Color background = NoColor;
         QString link;

@@ -1,5 +1,7 @@
 #include "engine/OdtExporter.h"
 
+#include "engine/FontFamily.h"
+
 #include "engine/Rgb.h"
 #include "engine/RtfExportParams.h"
 #include "engine/Table.h"
@@ -259,8 +261,9 @@ QString OdtExporter::paragraphStyle(const ParagraphOut* p, const QString& master
 
 QString OdtExporter::textStyle(const Run& r)
 {
-    const QString key = QStringLiteral("T %1 %2 %3 %4 %5 %6")
-                            .arg(r.bold).arg(r.italic).arg(r.underline).arg(r.size).arg(r.color).arg(r.background);
+    const QString key = QStringLiteral("T %1 %2 %3 %4 %5 %6 %7")
+                            .arg(r.bold).arg(r.italic).arg(r.underline).arg(r.size).arg(r.color).arg(r.background)
+                            .arg(int(r.font));
     auto it = m_styleNames.find(key);
     if (it != m_styleNames.end())
         return it->second;
@@ -440,6 +443,10 @@ QByteArray OdtExporter::content()
         x.writeAttribute(Style, QStringLiteral("name"), name);
         x.writeAttribute(Style, QStringLiteral("family"), QStringLiteral("text"));
         x.writeEmptyElement(Style, QStringLiteral("text-properties"));
+        x.writeAttribute(Fo, QStringLiteral("font-family"), QLatin1Char('\'') + FontFamily::name(r.font) + QLatin1Char('\''));
+        x.writeAttribute(Style, QStringLiteral("font-family-generic"), FontFamily::generic(r.font));
+        x.writeAttribute(Style, QStringLiteral("font-pitch"),
+                         FontFamily::isFixedPitch(r.font) ? QStringLiteral("fixed") : QStringLiteral("variable"));
         if (r.bold) {
             x.writeAttribute(Fo, QStringLiteral("font-weight"), QStringLiteral("bold"));
             x.writeAttribute(Style, QStringLiteral("font-weight-complex"), QStringLiteral("bold"));
@@ -487,7 +494,10 @@ QByteArray OdtExporter::content()
     x.writeAttribute(Style, QStringLiteral("horizontal-rel"), QStringLiteral("page"));
     x.writeAttribute(Style, QStringLiteral("wrap"), QStringLiteral("run-through"));
     x.writeAttribute(Style, QStringLiteral("run-through"), QStringLiteral("foreground"));
+    // LibreOffice outlines a frame in its default shape colour unless the
+    // stroke is switched off as well as the border.
     x.writeAttribute(Fo, QStringLiteral("border"), QStringLiteral("none"));
+    x.writeAttribute(Draw, QStringLiteral("stroke"), QStringLiteral("none"));
     x.writeAttribute(Fo, QStringLiteral("padding"), QStringLiteral("0pt"));
     x.writeAttribute(Draw, QStringLiteral("fill"), QStringLiteral("none"));
     x.writeEndElement();

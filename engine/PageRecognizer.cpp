@@ -1,6 +1,8 @@
 #include "engine/PageRecognizer.h"
 
 #include "engine/AlphabetCheck.h"
+#include "engine/FontClassifier.h"
+
 #include "engine/ErrorInfo.h"
 #include "engine/ImageLoader.h"
 #include "engine/LinkFinder.h"
@@ -563,8 +565,14 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
                 line.rect = lineRect;
                 if (it->Baseline(tesseract::RIL_TEXTLINE, &bx1, &by1, &bx2, &by2))
                     line.baseline = std::clamp((by1 + by2) / 2 - lineRect.top(), 0, lineRect.height());
+                std::vector<WordBox> words;
+                std::vector<FontClassifier::Glyph> glyphs;
                 do { // words
                     const QRect wordRect = boxAt(it.get(), tesseract::RIL_WORD);
+                    WordBox word;
+                    word.rect = wordRect;
+                    if (it->Baseline(tesseract::RIL_WORD, &bx1, &by1, &bx2, &by2))
+                        word.baseline = std::clamp((by1 + by2) / 2 - wordRect.top(), 0, wordRect.height());
                     const float wordConfidence = it->Confidence(tesseract::RIL_WORD);
                     Color ink = NoColor, paper = NoColor;
                     sampleColors(rgb.get(), wordRect, ink, paper);
@@ -588,6 +596,8 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
                     do { // symbols
                         const QString symbol = utf8At(it.get(), tesseract::RIL_SYMBOL);
                         const float conf = it->Confidence(tesseract::RIL_SYMBOL);
+                        glyphs.push_back({int(lineText.size()), symbol.isEmpty() ? QChar() : symbol.at(0),
+                                          boxAt(it.get(), tesseract::RIL_SYMBOL)});
                         CharFormat f;
                         f.setFontSize(points);
                         f.setBold(bold);
@@ -603,6 +613,9 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
                     } while (!it->IsAtFinalElement(tesseract::RIL_WORD, tesseract::RIL_SYMBOL)
                              && it->Next(tesseract::RIL_SYMBOL));
                     AlphabetCheck::apply(alphabetFixes, wordRect, wordStart, lineText, formats);
+                    word.start = wordStart;
+                    word.length = int(lineText.size()) - wordStart;
+                    words.push_back(word);
                     if (binary && lineText.size() - wordStart >= 2 && rowHeight > 0) {
                         Box* box = boxCreate(wordRect.x(), wordRect.y(), wordRect.width(), wordRect.height());
                         PixHolder clip(pixClipRectangle(binary.get(), box, nullptr));
@@ -617,8 +630,11 @@ Result PageRecognizer::recognize(const QByteArray& data, int frame, const QStrin
                     }
                 } while (!it->IsAtFinalElement(tesseract::RIL_TEXTLINE, tesseract::RIL_WORD)
                          && it->Next(tesseract::RIL_WORD));
+                const FontClass font = FontClassifier::classify(glyphs, binary.get());
+                for (WordBox& w : words)
+                    w.font = font;
                 if (!lineText.trimmed().isEmpty())
-                    paragraph.appendLine(lineText, formats, line);
+                    paragraph.appendLine(lineText, formats, line, words);
             } while (!it->IsAtFinalElement(tesseract::RIL_PARA, tesseract::RIL_TEXTLINE)
                      && it->Next(tesseract::RIL_TEXTLINE));
             if (paragraph.length() > 0) {

@@ -58,7 +58,7 @@ Result Paragraph::setHyperlink(int position, int count, const Hyperlink& link)
 }
 
 void Paragraph::appendLine(const QString& text, const std::vector<CharFormat>& formats,
-                           const TextLine& line)
+                           const TextLine& line, const std::vector<WordBox>& words)
 {
     // Lines of one paragraph are joined by a blank; exporters that keep
     // lines break at the line starts instead. A word hyphenated across the
@@ -80,6 +80,12 @@ void Paragraph::appendLine(const QString& text, const std::vector<CharFormat>& f
     l.start = m_text.size();
     m_lines.push_back(l);
     m_text += text;
+    for (WordBox w : words) {
+        if (w.start < 0 || w.length <= 0 || w.start + w.length > text.size())
+            continue;
+        w.start += l.start;
+        m_words.push_back(w);
+    }
     for (int i = 0; i < text.size(); ++i)
         m_formats.push_back(i < int(formats.size()) ? formats[size_t(i)] : CharFormat());
     m_links.resize(size_t(m_text.size()));
@@ -110,7 +116,7 @@ QString Paragraph::lineText(int index) const
 bool Paragraph::operator==(const Paragraph& o) const
 {
     return m_text == o.m_text && m_formats == o.m_formats && m_links == o.m_links
-        && m_lines == o.m_lines && m_format == o.m_format && m_rect == o.m_rect
+        && m_lines == o.m_lines && m_words == o.m_words && m_format == o.m_format && m_rect == o.m_rect
         && m_runningTitle == o.m_runningTitle;
 }
 
@@ -154,6 +160,31 @@ QDataStream& operator>>(QDataStream& s, Paragraph& p)
     for (TextLine& l : p.m_lines)
         s >> l;
     return s;
+}
+
+void Paragraph::writeWords(QDataStream& s) const
+{
+    s << quint32(m_words.size());
+    for (const WordBox& w : m_words)
+        s << w;
+}
+
+void Paragraph::readWords(QDataStream& s)
+{
+    quint32 n = 0;
+    s >> n;
+    if (n > quint32(m_text.size())) {
+        s.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    m_words.assign(n, WordBox());
+    for (WordBox& w : m_words) {
+        s >> w;
+        if (w.start < 0 || w.length <= 0 || w.start > m_text.size() - w.length) {
+            s.setStatus(QDataStream::ReadCorruptData);
+            return;
+        }
+    }
 }
 
 } // namespace vorlix::engine

@@ -5,6 +5,7 @@
 #include "engine/ParagraphFormat.h"
 #include "engine/Result.h"
 #include "engine/TextLine.h"
+#include "engine/WordBox.h"
 
 #include <QDataStream>
 #include <QRect>
@@ -55,9 +56,19 @@ public:
 
     QRect rect() const { return m_rect; }
     const std::vector<TextLine>& lines() const { return m_lines; }
+    // The recognised words in text order; empty for documents saved before
+    // words kept their boxes.
+    const std::vector<WordBox>& words() const { return m_words; }
 
-    // Building (used by recognition and loading).
-    void appendLine(const QString& text, const std::vector<CharFormat>& formats, const TextLine& line);
+    // Building (used by recognition and loading). The words' starts count
+    // from the start of `text`.
+    void appendLine(const QString& text, const std::vector<CharFormat>& formats, const TextLine& line,
+                    const std::vector<WordBox>& words = {});
+
+    // The words go in a section of their own, so that documents saved
+    // without them still load.
+    void writeWords(QDataStream& s) const;
+    void readWords(QDataStream& s);
     void setRect(const QRect& rect) { m_rect = rect; }
 
     // Unchecked access for exporters that walk every character.
@@ -77,6 +88,7 @@ private:
     std::vector<CharFormat> m_formats;
     std::vector<QString> m_links;
     std::vector<TextLine> m_lines;
+    std::vector<WordBox> m_words;
     ParagraphFormat m_format;
     QRect m_rect;
     bool m_runningTitle = false;

@@ -301,12 +301,12 @@ private:
         double width; // at size 1, before scaling
     };
 
-    // The runs of a printed line. Invisible text has one face: only a link
+    // The runs of [from, to). Invisible text has one face: only a link
     // starts a new run there.
-    static std::vector<Run> runs(const ExportParagraph& p, const ExportParagraph::Line& line, bool invisible)
+    static std::vector<Run> runs(const ExportParagraph& p, int from, int to, bool invisible)
     {
         std::vector<Run> out;
-        for (const ExportParagraph::Run& part : p.runs(line.from, line.to)) {
+        for (const ExportParagraph::Run& part : p.runs(from, to)) {
             if (invisible && !out.empty() && out.back().part.link == part.link)
                 out.back().part.to = part.to;
             else
@@ -320,91 +320,159 @@ private:
         return out;
     }
 
-    // Geometry shared by a line's text and its links: where the line starts,
-    // its baseline, font size and the horizontal scaling that makes the text
-    // span the printed line.
-    struct LineGeometry
+    // A stretch of a printed line written as one scaled text run: a whole
+    // line, or one word where the words' boxes are known. Holds where it
+    // starts, its baseline, font size and the horizontal scaling that makes
+    // it span its box.
+    struct Segment
     {
-        double x, baseline, size, scale, top, bottom;
+        std::vector<Run> runs;
+        double x = 0, baseline = 0, size = 0, scale = 1, top = 0, bottom = 0, width = 0;
     };
 
-    bool geometry(const PageContext& ctx, const TextLine& l, std::vector<Run>& rs, LineGeometry& g)
+    // Measures the runs and scales them to `box` (points, top-down).
+    bool fit(Segment& s, const QRectF& box)
     {
-        if (rs.empty() || l.rect.width() <= 0 || l.rect.height() <= 0)
-            return false;
-        const QRectF r = pt(ctx, l.rect);
-        const double recognised = rs.front().part.style.size;
-        g.size = recognised > 0 ? recognised : r.height() * 0.75;
-        g.size = std::clamp(g.size, 1.0, std::max(1.0, r.height() * 1.5));
-        g.x = r.left();
-        const double basePx = l.rect.top() + (l.baseline > 0 ? l.baseline : l.rect.height() * 0.8);
-        g.baseline = ctx.heightPt - basePx * 72.0 / ctx.dpi;
-        g.top = ctx.heightPt - r.top();
-        g.bottom = ctx.heightPt - r.bottom();
         double natural = 0;
-        for (Run& run : rs) {
+        for (Run& run : s.runs) {
             PdfFont* f = font(run.face);
             if (!f)
                 return false;
             run.width = textWidth(f, run.text);
             natural += run.width;
         }
-        natural *= g.size;
-        g.scale = natural > 0 ? std::clamp(r.width() / natural, 0.2, 5.0) : 1.0;
+        natural *= s.size;
+        s.x = box.left();
+        s.width = box.width();
+        s.scale = natural > 0 ? std::clamp(box.width() / natural, 0.2, 5.0) : 1.0;
         return true;
+    }
+
+    // The segments of a printed line, in reading order: one per recognised
+    // word where the paragraph has them, else the line as one. Invisible
+    // words fill their boxes' height so that a viewer's selection covers
+    // the printed word; visible ones keep the line's size and baseline.
+    std::vector<Segment> segments(const PageContext& ctx, const ExportParagraph& p, const ExportParagraph::Line& l,
+                                  bool invisible)
+    {
+        std::vector<Segment> out;
+        const TextLine& printed = *l.printed;
+        if (printed.rect.width() <= 0 || printed.rect.height() <= 0)
+            return out;
+        const QRectF lineBox = pt(ctx, printed.rect);
+        const double lineBasePx = printed.rect.top()
+            + (printed.baseline > 0 ? printed.baseline : printed.rect.height() * 0.8);
+        const auto lineSize = [&](const std::vector<Run>& rs) {
+            const double recognised = rs.front().part.style.size;
+            const double size = recognised > 0 ? recognised : lineBox.height() * 0.75;
+            return std::clamp(size, 1.0, std::max(1.0, lineBox.height() * 1.5));
+        };
+        for (const WordBox& w : p.source().words()) {
+            if (w.start < l.from || w.start + w.length > l.to || w.rect.width() <= 0 || w.rect.height() <= 0)
+                continue;
+            Segment s;
+            s.runs = runs(p, w.start, w.start + w.length, invisible);
+            if (s.runs.empty())
+                continue;
+            const QRectF box = pt(ctx, w.rect);
+            s.top = ctx.heightPt - box.top();
+            s.bottom = ctx.heightPt - box.bottom();
+            PdfFont* f = font(s.runs.front().face);
+            const double ascent = f ? f->GetFontMetrics()->GetPdfAscent() / 1000.0 : 0.9;
+            const double descent = f ? f->GetFontMetrics()->GetPdfDescent() / 1000.0 : -0.25;
+            if (invisible && ascent - descent > 0.1) {
+                s.size = std::max(1.0, box.height() / (ascent - descent));
+                s.baseline = s.top - ascent * s.size;
+            } else {
+                s.size = lineSize(s.runs);
+                const double basePx = w.baseline > 0 ? w.rect.top() + w.baseline : lineBasePx;
+                s.baseline = ctx.heightPt - basePx * 72.0 / ctx.dpi;
+            }
+            if (!fit(s, box))
+                return {};
+            out.push_back(std::move(s));
+        }
+        if (!out.empty())
+            return out;
+        Segment s;
+        s.runs = runs(p, l.from, l.to, invisible);
+        if (s.runs.empty())
+            return out;
+        s.size = lineSize(s.runs);
+        s.baseline = ctx.heightPt - lineBasePx * 72.0 / ctx.dpi;
+        s.top = ctx.heightPt - lineBox.top();
+        s.bottom = ctx.heightPt - lineBox.bottom();
+        if (fit(s, lineBox))
+            out.push_back(std::move(s));
+        return out;
     }
 
     Result line(PageContext& ctx, const ExportParagraph& p, const ExportParagraph::Line& l, bool invisible)
     {
-        std::vector<Run> rs = runs(p, l, invisible);
-        LineGeometry g;
-        if (rs.empty())
-            return result::Ok;
         if (!font(0))
             return ErrorInfo::fail(result::FileNotFound,
                                    QStringLiteral("The font \"%1%2\" is missing (package fonts-dejavu-core)")
                                        .arg(QLatin1String(FontDir), QLatin1String(FontFiles[0])));
-        if (!geometry(ctx, *l.printed, rs, g))
+        const std::vector<Segment> segs = segments(ctx, p, l, invisible);
+        if (segs.empty())
             return result::Ok;
 
         if (!invisible) {
             // Backgrounds and highlights under the glyphs.
-            double x = g.x;
-            for (const Run& run : rs) {
-                const double w = run.width * g.size * g.scale;
-                const Color back = run.part.style.background;
-                if (back != NoColor)
-                    ctx.content += QStringLiteral("q %1 rg %2 %3 %4 %5 re f Q\n")
-                                       .arg(rgb(back), fmt(x), fmt(g.bottom), fmt(w), fmt(g.top - g.bottom));
-                x += w;
+            for (const Segment& s : segs) {
+                double x = s.x;
+                for (const Run& run : s.runs) {
+                    const double w = run.width * s.size * s.scale;
+                    const Color back = run.part.style.background;
+                    if (back != NoColor)
+                        ctx.content += QStringLiteral("q %1 rg %2 %3 %4 %5 re f Q\n")
+                                           .arg(rgb(back), fmt(x), fmt(s.bottom), fmt(w), fmt(s.top - s.bottom));
+                    x += w;
+                }
             }
         }
 
-        ctx.content += QStringLiteral("BT\n%1 Tr %2 Tz\n1 0 0 1 %3 %4 Tm\n")
-                           .arg(invisible ? 3 : 0)
-                           .arg(fmt(g.scale * 100))
-                           .arg(fmt(g.x), fmt(g.baseline));
-        for (const Run& run : rs) {
-            PdfFont* f = font(run.face);
-            useFont(ctx, f);
-            const Color c = run.part.style.color != NoColor ? run.part.style.color : 0;
-            ctx.content += QStringLiteral("/%1 %2 Tf %3 rg %4 Tj\n")
-                               .arg(QString::fromStdString(f->GetIdentifier().GetName()), fmt(g.size), rgb(c),
-                                    glyphs(f, run.text));
+        ctx.content += QStringLiteral("BT\n%1 Tr\n").arg(invisible ? 3 : 0);
+        for (size_t i = 0; i < segs.size(); ++i) {
+            const Segment& s = segs[i];
+            ctx.content += QStringLiteral("%1 Tz\n1 0 0 1 %2 %3 Tm\n")
+                               .arg(fmt(s.scale * 100))
+                               .arg(fmt(s.x), fmt(s.baseline));
+            PdfFont* f = nullptr;
+            for (const Run& run : s.runs) {
+                f = font(run.face);
+                useFont(ctx, f);
+                const Color c = run.part.style.color != NoColor ? run.part.style.color : 0;
+                ctx.content += QStringLiteral("/%1 %2 Tf %3 rg %4 Tj\n")
+                                   .arg(QString::fromStdString(f->GetIdentifier().GetName()), fmt(s.size), rgb(c),
+                                        glyphs(f, run.text));
+            }
+            // The blank between two words, stretched over the gap between
+            // their boxes, so that text extraction keeps it and leaves the
+            // words where they are printed.
+            if (i + 1 < segs.size() && f) {
+                const double blank = textWidth(f, QStringLiteral(" ")) * s.size;
+                const double gap = segs[i + 1].x - (s.x + s.width);
+                if (blank > 0)
+                    ctx.content += QStringLiteral("%1 Tz %2 Tj\n")
+                                       .arg(fmt(std::clamp(gap / blank, 0.01, 50.0) * 100), glyphs(f, QStringLiteral(" ")));
+            }
         }
         ctx.content += QStringLiteral("ET\n");
 
         if (!invisible) {
-            double x = g.x;
-            for (const Run& run : rs) {
-                const double w = run.width * g.size * g.scale;
-                if (run.part.style.underline) {
-                    const Color c = run.part.style.color != NoColor ? run.part.style.color : 0;
-                    const double y = g.baseline - g.size * 0.12;
-                    ctx.content += QStringLiteral("q %1 RG %2 w %3 %4 m %5 %4 l S Q\n")
-                                       .arg(rgb(c), fmt(std::max(0.3, g.size * 0.05)), fmt(x), fmt(y), fmt(x + w));
+            for (const Segment& s : segs) {
+                double x = s.x;
+                for (const Run& run : s.runs) {
+                    const double w = run.width * s.size * s.scale;
+                    if (run.part.style.underline) {
+                        const Color c = run.part.style.color != NoColor ? run.part.style.color : 0;
+                        const double y = s.baseline - s.size * 0.12;
+                        ctx.content += QStringLiteral("q %1 RG %2 w %3 %4 m %5 %4 l S Q\n")
+                                           .arg(rgb(c), fmt(std::max(0.3, s.size * 0.05)), fmt(x), fmt(y), fmt(x + w));
+                    }
+                    x += w;
                 }
-                x += w;
             }
         }
         return result::Ok;
@@ -412,25 +480,23 @@ private:
 
     void links(PageContext& ctx, const ExportParagraph& p, const ExportParagraph::Line& l)
     {
-        std::vector<Run> rs = runs(p, l, false);
-        LineGeometry g;
-        if (!geometry(ctx, *l.printed, rs, g))
-            return;
-        double x = g.x;
-        for (const Run& run : rs) {
-            const double w = run.width * g.size * g.scale;
-            const QString& link = run.part.link;
-            if (!link.isEmpty() && w > 0) {
-                PdfAnnotation* a = ctx.pdfPage->CreateAnnotation(ePdfAnnotation_Link,
-                                                                 PdfRect(x, g.bottom, w, g.top - g.bottom));
-                a->SetBorderStyle(0, 0, 0);
-                a->GetObject()->GetDictionary().AddKey(PdfName("M"), m_date);
-                PdfAction action(ePdfAction_URI, &m_doc);
-                // URIs in PDF are 7-bit: anything else goes percent-encoded.
-                action.SetURI(PdfString(QUrl(link).toEncoded().constData()));
-                a->SetAction(action);
+        for (const Segment& s : segments(ctx, p, l, false)) {
+            double x = s.x;
+            for (const Run& run : s.runs) {
+                const double w = run.width * s.size * s.scale;
+                const QString& link = run.part.link;
+                if (!link.isEmpty() && w > 0) {
+                    PdfAnnotation* a = ctx.pdfPage->CreateAnnotation(ePdfAnnotation_Link,
+                                                                     PdfRect(x, s.bottom, w, s.top - s.bottom));
+                    a->SetBorderStyle(0, 0, 0);
+                    a->GetObject()->GetDictionary().AddKey(PdfName("M"), m_date);
+                    PdfAction action(ePdfAction_URI, &m_doc);
+                    // URIs in PDF are 7-bit: anything else goes percent-encoded.
+                    action.SetURI(PdfString(QUrl(link).toEncoded().constData()));
+                    a->SetAction(action);
+                }
+                x += w;
             }
-            x += w;
         }
     }
 

@@ -11,8 +11,8 @@ namespace vorlix::engine {
 class Page;
 class PdfExportParams;
 
-// Writes pages as one PDF file: the page image, a text layer placed line by
-// line on the recognised geometry (invisible under the image or visible),
+// Writes pages as one PDF file: the page image, a text layer placed word by
+// word on the recognised geometry (invisible under the image or visible),
 // pictures, links and optional protection, as the mode of the parameters
 // says. Text uses an embedded subset of DejaVu with a ToUnicode map, so any
 // script the font covers can be searched and copied.

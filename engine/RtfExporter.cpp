@@ -1,5 +1,7 @@
 #include "engine/RtfExporter.h"
 
+#include "engine/FontFamily.h"
+
 #include "engine/Rgb.h"
 #include "engine/RtfExportParams.h"
 #include "engine/Table.h"
@@ -98,7 +100,7 @@ QString RtfExporter::runText(const Run& r)
 {
     if (r.lineBreak)
         return QStringLiteral("\\line ");
-    QString codes;
+    QString codes = QStringLiteral("\\f%1").arg(int(r.font));
     if (r.bold)
         codes += QStringLiteral("\\b");
     if (r.italic)
@@ -113,8 +115,6 @@ QString RtfExporter::runText(const Run& r)
         const int c = colour(r.background);
         codes += QStringLiteral("\\chcbpat%1\\cb%1\\highlight%1").arg(c);
     }
-    if (codes.isEmpty())
-        return escape(r.text);
     return QLatin1Char('{') + codes + QLatin1Char(' ') + escape(r.text) + QLatin1Char('}');
 }
 
@@ -220,8 +220,15 @@ void RtfExporter::picture(const QByteArray& png, const QSize& pixels, const QSiz
 
 bool RtfExporter::finish(QByteArray& bytes, QString&)
 {
-    QString head = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
-                                  "{\\fonttbl{\\f0\\froman\\fcharset0 DejaVu Serif;}}\n{\\colortbl;");
+    // \fN is the FontClass of a run.
+    QString head = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl");
+    for (FontClass f : {FontClass::Serif, FontClass::SansSerif, FontClass::Monospace})
+        head += QStringLiteral("{\\f%1\\f%2\\fprq%3\\fcharset0 %4;}")
+                    .arg(int(f))
+                    .arg(FontFamily::generic(f))
+                    .arg(FontFamily::isFixedPitch(f) ? 1 : 2)
+                    .arg(FontFamily::name(f));
+    head += QStringLiteral("}\n{\\colortbl;");
     for (Color c : m_colours) {
         const Rgb rgb(c);
         head += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(rgb.red()).arg(rgb.green()).arg(rgb.blue());

@@ -22,7 +22,9 @@ PACKAGES=(
   tesseract-ocr-eng tesseract-ocr-rus tesseract-ocr-osd
   fonts-dejavu-core
   # test and packaging helpers
-  xvfb xauth poppler-utils qpdf pandoc desktop-file-utils appstream
+  xvfb xauth poppler-utils qpdf pandoc desktop-file-utils appstream unzip
+  # the office suite that reads the word-processor exports in the tests
+  libreoffice-writer-nogui
 )
 
 missing=()

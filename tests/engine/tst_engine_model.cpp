@@ -9,6 +9,8 @@
 #include "engine/RunningTitles.h"
 #include "engine/TextExporter.h"
 
+#include <QBuffer>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -41,6 +43,7 @@ private slots:
     void textExportExactKeepsColumns();
     void htmlExport_data();
     void htmlExport();
+    void savedWithoutWordBoxes();
 
 private:
     static CharFormat fullFormat();
@@ -439,6 +442,49 @@ void TestEngineModel::htmlExport()
     for (const QString& s : absent)
         QVERIFY2(!html.contains(s), qPrintable(s + " present in\n" + html));
     QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("out_files/page1_picture1.png"))), pictures);
+}
+
+// A document saved before words kept their boxes (format 1: the pages
+// straight after the images) still loads, its words without boxes.
+void TestEngineModel::savedWithoutWordBoxes()
+{
+    Page page = SyntheticPages::page(QStringLiteral("Header"), {{QStringLiteral("first line"), QStringLiteral("second")}});
+    std::vector<Block> blocks = page.blocks();
+    QImage img(2480, 3508, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    const QByteArray png = SyntheticPages::png(img);
+    page.setSource(QStringLiteral("/nowhere/old.png"), 0, png, img.size());
+    page.setRecognized(img.size(), 300, false, 0, 0, std::move(blocks));
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    out.setVersion(QDataStream::Qt_5_15);
+    out.writeRawData("VORLIXOCRDOC", 12);
+    out << quint32(1) << quint32(1) << png << quint32(1) << quint32(0) << page;
+    buffer.close();
+    QTemporaryDir dir;
+    QFile file(QDir(dir.path()).filePath(Document::dataEntryName()));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    Engine engine;
+    QCOMPARE(engine.initialize(), result::Ok);
+    std::unique_ptr<Document> doc;
+    QCOMPARE(engine.createDocument(doc), result::Ok);
+    QCOMPARE(doc->loadFromFolder(dir.path()), result::Ok);
+    QCOMPARE(doc->pageCount(), 1);
+    QVERIFY(doc->pages().front() == page);
+
+    // Saved again, it is written in the current format and reads back equal.
+    QTemporaryDir again;
+    QCOMPARE(doc->saveToFolder(again.path()), result::Ok);
+    std::unique_ptr<Document> reloaded;
+    QCOMPARE(engine.createDocument(reloaded), result::Ok);
+    QCOMPARE(reloaded->loadFromFolder(again.path()), result::Ok);
+    QVERIFY(*reloaded == *doc);
 }
 
 QTEST_GUILESS_MAIN(TestEngineModel)

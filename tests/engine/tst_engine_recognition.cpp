@@ -389,6 +389,13 @@ void TestEngineRecognition::saveLoadKeepsMarks()
     QCOMPARE(m_engine.createDocument(doc), result::Ok);
     QCOMPARE(doc->loadFromFolder(copyDir.path()), result::Ok);
     QVERIFY(*doc == *m_doc);
+    // The words' boxes are part of what the comparison covers.
+    bool boxes = false;
+    for (const Page& p : doc->pages())
+        for (const Block& b : p.blocks())
+            for (const Paragraph& para : b.paragraphs())
+                boxes = boxes || !para.words().empty();
+    QVERIFY(boxes);
 
     CharFormat plain, highlight;
     highlight.setHighlightColor(255);
