@@ -36,6 +36,15 @@ QString hex(Color c)
     return Rgb(c).hex().toUpper();
 }
 
+// A plain fill behind a run or a table cell.
+void writeShading(QXmlStreamWriter& xml, Color fill)
+{
+    xml.writeEmptyElement(W, QStringLiteral("shd"));
+    xml.writeAttribute(W, QStringLiteral("val"), QStringLiteral("clear"));
+    xml.writeAttribute(W, QStringLiteral("color"), QStringLiteral("auto"));
+    xml.writeAttribute(W, QStringLiteral("fill"), hex(fill));
+}
+
 QByteArray contentTypes(bool comments)
 {
     QByteArray out;
@@ -314,10 +323,7 @@ void DocxExporter::beginCell(const CellOut& c)
         m_xml.writeAttribute(W, QStringLiteral("val"), QStringLiteral("restart"));
     }
     if (c.shading != NoColor) {
-        m_xml.writeEmptyElement(W, QStringLiteral("shd"));
-        m_xml.writeAttribute(W, QStringLiteral("val"), QStringLiteral("clear"));
-        m_xml.writeAttribute(W, QStringLiteral("color"), QStringLiteral("auto"));
-        m_xml.writeAttribute(W, QStringLiteral("fill"), hex(c.shading));
+        writeShading(m_xml, c.shading);
     }
     m_xml.writeEndElement();
 }
@@ -408,10 +414,7 @@ void DocxExporter::run(const Run& r)
         m_xml.writeAttribute(W, QStringLiteral("val"), QStringLiteral("single"));
     }
     if (r.background != NoColor) {
-        m_xml.writeEmptyElement(W, QStringLiteral("shd"));
-        m_xml.writeAttribute(W, QStringLiteral("val"), QStringLiteral("clear"));
-        m_xml.writeAttribute(W, QStringLiteral("color"), QStringLiteral("auto"));
-        m_xml.writeAttribute(W, QStringLiteral("fill"), hex(r.background));
+        writeShading(m_xml, r.background);
     }
     m_xml.writeEndElement();
     m_xml.writeStartElement(W, QStringLiteral("t"));
